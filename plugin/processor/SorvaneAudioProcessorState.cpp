@@ -1,0 +1,66 @@
+#include "SorvaneAudioProcessor.h"
+
+#include <cmath>
+#include <limits>
+
+// The saved state is the five parameter values as attributes of one XML element inside JUCE's
+// binary XML wrapper. Hosts keep it in projects and presets, so its bytes must not change.
+
+namespace
+{
+const char* const stateTag = "MYPLUGINSETTINGS";
+
+// Equal within float rounding: the tolerance under which a restored value counts as unchanged and
+// the host is not told. Infinities compare exactly, so they still reach the clamping assignment.
+bool approximatelyEqual (float a, float b)
+{
+    if (! (std::isfinite (a) && std::isfinite (b)))
+        return a == b;
+
+    const float difference = std::abs (a - b);
+    return difference <= std::numeric_limits<float>::min()
+        || difference <= std::numeric_limits<float>::epsilon() * std::max (std::abs (a), std::abs (b));
+}
+
+void restoreSwitch (juce::AudioParameterBool& parameter, const juce::XmlElement& xml, const char* name)
+{
+    const double number = xml.getDoubleAttribute (name, parameter.get() ? 1.0 : 0.0);
+    parameter = (number != 0.0); // not-a-number counts as on
+}
+
+void restoreUnitValue (juce::AudioParameterFloat& parameter, const juce::XmlElement& xml, const char* name)
+{
+    const auto value = (float) xml.getDoubleAttribute (name, (double) parameter.get());
+
+    // Not-a-number would slip past the parameter's snapping and clamping and poison the gate.
+    if (std::isnan (value) || approximatelyEqual (value, parameter.get()))
+        return;
+
+    parameter = value;
+}
+} // namespace
+
+void SorvaneAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    juce::XmlElement xml (stateTag);
+    xml.setAttribute ("dbEnable", enableParam->get() ? 1 : 0);
+    xml.setAttribute ("dbFlip", flipParam->get() ? 1 : 0);
+    xml.setAttribute ("dbAttack", (double) attackParam->get());
+    xml.setAttribute ("dbLevel", (double) levelParam->get());
+    xml.setAttribute ("dbRelease", (double) releaseParam->get());
+    copyXmlToBinary (xml, destData);
+}
+
+void SorvaneAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    const auto xml = getXmlFromBinary (data, sizeInBytes);
+
+    if (xml == nullptr || ! xml->hasTagName (stateTag))
+        return;
+
+    restoreSwitch (*enableParam, *xml, "dbEnable");
+    restoreSwitch (*flipParam, *xml, "dbFlip");
+    restoreUnitValue (*attackParam, *xml, "dbAttack");
+    restoreUnitValue (*levelParam, *xml, "dbLevel");
+    restoreUnitValue (*releaseParam, *xml, "dbRelease");
+}

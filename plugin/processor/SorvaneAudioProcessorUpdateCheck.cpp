@@ -1,0 +1,5 @@
+#include "SorvaneAudioProcessor.h"
+
+void SorvaneAudioProcessor::startBackgroundThreads() {}
+
+void SorvaneAudioProcessor::checkForUpdate() {}

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the plug-in modules (and the tests, tools and benchmarks beside them) and installs the
+# modules where Linux hosts look for them: ~/.vst3 and ~/.vst.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/common.sh"
+
+bash "$here/setup.sh"
+configure_and_build
+
+mkdir -p "$HOME/.vst3" "$HOME/.vst"
+rm -rf "$HOME/.vst3/Sorvane.vst3"
+cp -R "$artefacts/VST3/Sorvane.vst3" "$HOME/.vst3/"
+cp "$artefacts/VST/Sorvane.so" "$HOME/.vst/"
+echo "Installed $HOME/.vst3/Sorvane.vst3 and $HOME/.vst/Sorvane.so"

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs every Debian package that the build, the tests, the tools and the benchmarks need.
+# Idempotent and non-interactive: safe to run on a fresh machine or again on a set-up one.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build pkg-config ccache
+  juce-modules-source fst-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth python3
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -q </dev/null
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+fi
