@@ -15,7 +15,10 @@ struct Event
     int position;
 };
 
-Event noteOn (int position, int note = 60, int velocity = 100) { return { { 0x90, (juce::uint8) note, (juce::uint8) velocity }, position }; }
+Event noteOn (int position, int note = 60, int velocity = 100)
+{
+    return { { 0x90, (juce::uint8) note, (juce::uint8) velocity }, position };
+}
 Event noteOff (int position, int note = 60) { return { { 0x80, (juce::uint8) note, 64 }, position }; }
 Event controller (int position, int number = 1) { return { { 0xb0, (juce::uint8) number, 0 }, position }; }
 
@@ -70,7 +73,12 @@ protected:
 
 TEST_F (Gate, AttackAndReleaseCoefficientsMatchTheWorkedNumbers)
 {
-    struct Case { double sampleRate; float value; double coefficient; };
+    struct Case
+    {
+        double sampleRate;
+        float value;
+        double coefficient;
+    };
     const Case cases[] = {
         { 44100, 0.0f, 0.9008417925 }, { 44100, 0.5f, 0.9995840482 }, { 44100, 1.0f, 0.9997915873 },
         { 48000, 0.0f, 0.9085175757 }, { 48000, 0.5f, 0.9996178378 }, { 48000, 1.0f, 0.9998085192 },
@@ -108,10 +116,19 @@ TEST_F (Gate, FloorGainMatchesTheWorkedNumbers)
     // 1e-9 relative separates ln 10 taken in single precision from double (1.3e-7 apart). The
     // parameter's grid holds 0.9 as 0.001f * 900, one float step above 0.9f, which moves the floor
     // by 1.1e-6 relative from the figure for 0.9f itself.
-    struct Case { float level; double floor; double tolerance; };
+    struct Case
+    {
+        float level;
+        double floor;
+        double tolerance;
+    };
     const Case cases[] = {
-        { 0.0f, 0.0, 0 }, { 0.006f, 0.0, 0 }, { 0.007f, 1.014728576e-8, 1e-9 },
-        { 0.5f, 9.440607548e-5, 1e-9 }, { 0.9f, 0.1566750337, 2e-6 }, { 1.0f, 1.0, 0 },
+        { 0.0f, 0.0, 0 },
+        { 0.006f, 0.0, 0 },
+        { 0.007f, 1.014728576e-8, 1e-9 },
+        { 0.5f, 9.440607548e-5, 1e-9 },
+        { 0.9f, 0.1566750337, 2e-6 },
+        { 1.0f, 1.0, 0 },
     };
 
     for (const auto& c : cases)
@@ -144,10 +161,16 @@ TEST_F (Gate, IsSilentUntilTheFirstNoteAndOpensWithinTheAttackTime)
 
 TEST_F (Gate, NotesOpenAndCloseAtTheirSamples)
 {
-    const auto shortNoteOn = Event { { 0x90, 60 }, 1 };
-    const auto shortNoteOff = Event { { 0x80, 60 }, 1 };
+    const auto shortNoteOn = Event{ { 0x90, 60 }, 1 };
+    const auto shortNoteOff = Event{ { 0x80, 60 }, 1 };
 
-    struct Case { const char* what; int numSamples; std::vector<Event> events; const char* pattern; };
+    struct Case
+    {
+        const char* what;
+        int numSamples;
+        std::vector<Event> events;
+        const char* pattern;
+    };
     const Case cases[] = {
         { "note-on opens at its sample", 6, { noteOn (2) }, "001111" },
         { "note-off closes at its sample", 6, { noteOn (0), noteOff (3) }, "111000" },
@@ -158,7 +181,7 @@ TEST_F (Gate, NotesOpenAndCloseAtTheirSamples)
         { "surplus events never take effect", 3, { noteOn (0), controller (0), controller (0), noteOff (0) }, "111" },
         { "other events use up a sample", 4, { controller (0), noteOn (0) }, "0111" },
         { "all-notes-off controller leaves the gate open", 4, { noteOn (0), controller (1, 123) }, "1111" },
-        { "channel and note are ignored", 4, { Event { { 0x9f, 1, 1 }, 0 }, Event { { 0x83, 99, 0 }, 2 } }, "1100" },
+        { "channel and note are ignored", 4, { Event{ { 0x9f, 1, 1 }, 0 }, Event{ { 0x83, 99, 0 }, 2 } }, "1100" },
         { "event at the block length never takes effect", 4, { noteOn (4) }, "0000" },
         { "short note-on changes nothing", 4, { shortNoteOn }, "0000" },
         { "short note-off changes nothing", 4, { noteOn (0), shortNoteOff }, "1111" },
@@ -318,7 +341,8 @@ TEST_F (Gate, SinglePrecisionEqualsDoublePrecisionConverted)
         juce::AudioBuffer<float> expected;
         expected.makeCopyOf (d);
         for (int c = 0; c < 2; ++c)
-            ASSERT_EQ (0, std::memcmp (expected.getReadPointer (c), f.getReadPointer (c), sizeof (float) * (size_t) n)) << "block " << block;
+            ASSERT_EQ (0, std::memcmp (expected.getReadPointer (c), f.getReadPointer (c), sizeof (float) * (size_t) n))
+                << "block " << block;
     }
 }
 

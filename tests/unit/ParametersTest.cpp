@@ -46,7 +46,11 @@ TEST (Processor, FreshInstanceHasItsDefaults)
 
 TEST (Processor, AcceptsOnlyMatchingMonoOrStereoLayouts)
 {
-    struct Case { Set in, out; bool accepted; };
+    struct Case
+    {
+        Set in, out;
+        bool accepted;
+    };
     const Case cases[] = {
         { Set::mono(), Set::mono(), true },
         { Set::stereo(), Set::stereo(), true },
@@ -64,7 +68,8 @@ TEST (Processor, AcceptsOnlyMatchingMonoOrStereoLayouts)
         juce::AudioProcessor::BusesLayout layout;
         layout.inputBuses.add (c.in);
         layout.outputBuses.add (c.out);
-        EXPECT_EQ (processor.checkBusesLayoutSupported (layout), c.accepted) << c.in.getDescription() << " -> " << c.out.getDescription();
+        EXPECT_EQ (processor.checkBusesLayoutSupported (layout), c.accepted)
+            << c.in.getDescription() << " -> " << c.out.getDescription();
     }
 
     juce::AudioProcessor::BusesLayout noBuses;
@@ -81,13 +86,23 @@ TEST (Processor, FloatParametersSnapToTheGridAndShowTwoDecimals)
     EXPECT_EQ (attack.get(), 0.123f);
     EXPECT_EQ (attack.getCurrentValueAsText(), "0.12");
 
-    struct Case { float value; const char* text; };
-    for (const auto& c : { Case { 0.001f, "0.00" }, Case { 1.0f, "1.00" }, Case { 0.5f, "0.50" } })
+    struct Case
+    {
+        float value;
+        const char* text;
+    };
+    for (const auto& c : { Case{ 0.001f, "0.00" }, Case{ 1.0f, "1.00" }, Case{ 0.5f, "0.50" } })
         EXPECT_EQ (host.getText (c.value, 0), c.text);
     EXPECT_EQ (host.getText (0.5f, 3), "0.5"); // cut to the host's length
 
-    struct TextCase { const char* text; float value; };
-    for (const auto& c : { TextCase { "0.5", 0.5f }, TextCase { "0.7777", juce::NormalisableRange<float> (0.0f, 1.0f, 0.001f).snapToLegalValue (0.778f) }, TextCase { "2", 1.0f }, TextCase { "-1", 0.0f }, TextCase { "abc", 0.0f } })
+    struct TextCase
+    {
+        const char* text;
+        float value;
+    };
+    for (const auto& c : { TextCase{ "0.5", 0.5f },
+                           TextCase{ "0.7777", juce::NormalisableRange<float> (0.0f, 1.0f, 0.001f).snapToLegalValue (0.778f) },
+                           TextCase{ "2", 1.0f }, TextCase{ "-1", 0.0f }, TextCase{ "abc", 0.0f } })
     {
         host.setValueNotifyingHost (host.getValueForText (c.text));
         EXPECT_EQ (attack.get(), c.value) << c.text;
@@ -102,10 +117,14 @@ TEST (Processor, SwitchesReadHostTexts)
     EXPECT_EQ (enable.getText (1.0f, 0), "On");
     EXPECT_EQ (enable.getText (0.0f, 0), "Off");
 
-    struct Case { const char* text; float value; };
+    struct Case
+    {
+        const char* text;
+        float value;
+    };
     const Case cases[] = {
-        { "on", 1 }, { "YES", 1 }, { "True", 1 }, { "7", 1 }, { "-1", 1 },
-        { "off", 0 }, { "No", 0 }, { "FALSE", 0 }, { "0", 0 }, { "maybe", 0 }, { "", 0 },
+        { "on", 1 }, { "YES", 1 },   { "True", 1 }, { "7", 1 },     { "-1", 1 }, { "off", 0 },
+        { "No", 0 }, { "FALSE", 0 }, { "0", 0 },    { "maybe", 0 }, { "", 0 },
     };
     for (const auto& c : cases)
         EXPECT_EQ (enable.getValueForText (c.text), c.value) << c.text;

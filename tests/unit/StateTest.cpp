@@ -14,7 +14,7 @@ const char* const defaultText =
 std::vector<char> blobOf (const std::string& text, juce::int64 lengthField = -1)
 {
     const auto length = (juce::uint32) (lengthField < 0 ? (juce::int64) text.size() : lengthField);
-    std::vector<char> blob { 0x56, 0x43, 0x32, 0x21 };
+    std::vector<char> blob{ 0x56, 0x43, 0x32, 0x21 };
     for (int shift = 0; shift < 32; shift += 8)
         blob.push_back ((char) ((length >> shift) & 0xff));
     blob.insert (blob.end(), text.begin(), text.end());
@@ -55,10 +55,7 @@ struct HostEars : juce::AudioProcessorListener
 
 // What a parameter holds after being given v: JUCE snaps to the 0.001 grid in single precision,
 // so 0.75 is held as 0.001f * 750, one step of float rounding away from 0.75f.
-float onGrid (float v)
-{
-    return juce::NormalisableRange<float> (0.0f, 1.0f, 0.001f).snapToLegalValue (v);
-}
+float onGrid (float v) { return juce::NormalisableRange<float> (0.0f, 1.0f, 0.001f).snapToLegalValue (v); }
 
 struct Values
 {
@@ -100,8 +97,9 @@ TEST (SavedState, NumbersAreWrittenAsTheirShortestExactDecimals)
     *processor.releaseParam = 1.0f;
 
     const auto blob = stateOf (processor);
-    EXPECT_EQ (std::string (blob.data() + 8, blob.size() - 9),
-               elementWith (R"(dbEnable="0" dbFlip="1" dbAttack="0.300000011920929" dbLevel="0.001000000047497451" dbRelease="1.0")"));
+    EXPECT_EQ (
+        std::string (blob.data() + 8, blob.size() - 9),
+        elementWith (R"(dbEnable="0" dbFlip="1" dbAttack="0.300000011920929" dbLevel="0.001000000047497451" dbRelease="1.0")"));
 }
 
 TEST (SavedState, SaveThenRestoreIsExactAndSilent)
@@ -135,8 +133,12 @@ TEST (SavedState, SaveThenRestoreIsExactAndSilent)
 
 TEST (SavedState, RestoreReadsAttributesAsDocumented)
 {
-    struct Case { const char* attributes; Values expected; };
-    const Values defaults { true, false, 0.0f, 0.0f, 0.0f };
+    struct Case
+    {
+        const char* attributes;
+        Values expected;
+    };
+    const Values defaults{ true, false, 0.0f, 0.0f, 0.0f };
     const Case cases[] = {
         { "", defaults },
         { R"(dbEnable="0.5")", defaults },
@@ -154,7 +156,8 @@ TEST (SavedState, RestoreReadsAttributesAsDocumented)
         { R"(dbAttack="inf" dbLevel="INF")", { true, false, 1.0f, 1.0f, 0 } },
         { R"(dbattack="0.5")", defaults },
         { R"(dbRelease="0.5" dbRelease="0.7")", { true, false, 0, 0, onGrid (0.5f) } },
-        { R"(dbEnable="0" dbFlip="1" dbAttack="0.25" dbLevel="0.5" dbRelease="0.75")", { false, true, onGrid (0.25f), onGrid (0.5f), onGrid (0.75f) } },
+        { R"(dbEnable="0" dbFlip="1" dbAttack="0.25" dbLevel="0.5" dbRelease="0.75")",
+          { false, true, onGrid (0.25f), onGrid (0.5f), onGrid (0.75f) } },
     };
 
     for (const auto& c : cases)
@@ -197,7 +200,11 @@ TEST (SavedState, MalformedBlobsChangeNothing)
     auto wrongMagic = blobOf (good);
     wrongMagic[0] = 'X';
 
-    struct Case { const char* what; std::vector<char> blob; };
+    struct Case
+    {
+        const char* what;
+        std::vector<char> blob;
+    };
     const Case cases[] = {
         { "empty", {} },
         { "header only", prefixOf (blobOf (good), 8) },
