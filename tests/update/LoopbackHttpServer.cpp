@@ -1,0 +1,128 @@
+#include "LoopbackHttpServer.h"
+
+LoopbackHttpServer::LoopbackHttpServer (int port, Responder r) : responder (std::move (r))
+{
+    if (listener.createListener (port, "127.0.0.1"))
+        acceptThread = std::thread ([this] { acceptConnections(); });
+}
+
+LoopbackHttpServer::~LoopbackHttpServer()
+{
+    stopping = true;
+    listener.close();
+
+    if (acceptThread.joinable())
+        acceptThread.join();
+
+    for (auto& thread : connectionThreads)
+        thread.join();
+}
+
+bool LoopbackHttpServer::isListening() const { return acceptThread.joinable(); }
+
+std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::requests() const
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    return seen;
+}
+
+int LoopbackHttpServer::repliesSent() const { return replies; }
+int LoopbackHttpServer::connectionsClosedByClients() const { return clientCloses; }
+
+void LoopbackHttpServer::acceptConnections()
+{
+    while (!stopping)
+    {
+        std::shared_ptr<juce::StreamingSocket> connection (listener.waitForNextConnection());
+
+        if (connection == nullptr)
+            continue;
+
+        const std::lock_guard<std::mutex> guard (lock);
+        connectionThreads.emplace_back ([this, connection] { serve (connection); });
+    }
+}
+
+bool LoopbackHttpServer::readRequest (juce::StreamingSocket& connection, Request& request)
+{
+    juce::MemoryBlock received;
+    char chunk[1024];
+
+    for (;;)
+    {
+        const auto text = received.toString();
+        const auto headEnd = text.indexOf ("\r\n\r\n");
+
+        if (headEnd >= 0)
+        {
+            request.head = text.substring (0, headEnd);
+            request.method = request.head.upToFirstOccurrenceOf (" ", false, false);
+            request.target = request.head.fromFirstOccurrenceOf (" ", false, false).upToFirstOccurrenceOf (" ", false, false);
+
+            for (const auto& line : juce::StringArray::fromLines (request.head))
+                if (line.startsWithIgnoreCase ("Content-Length:"))
+                    request.bodyBytes = line.fromFirstOccurrenceOf (":", false, false).trim().getIntValue();
+
+            return true;
+        }
+
+        const int ready = connection.waitUntilReady (true, 100);
+
+        if (ready < 0 || stopping)
+            return false;
+
+        if (ready == 0)
+            continue;
+
+        const int got = connection.read (chunk, (int) sizeof (chunk), false);
+
+        if (got <= 0)
+        {
+            ++clientCloses;
+            return false;
+        }
+
+        received.append (chunk, (size_t) got);
+    }
+}
+
+void LoopbackHttpServer::serve (std::shared_ptr<juce::StreamingSocket> connection)
+{
+    for (;;)
+    {
+        Request request;
+
+        if (!readRequest (*connection, request))
+            return;
+
+        int index = 0;
+        {
+            const std::lock_guard<std::mutex> guard (lock);
+            index = (int) seen.size();
+            seen.push_back (request);
+        }
+
+        const auto reply = responder (request, index);
+
+        if (reply.neverAnswer)
+        {
+            while (!stopping && connection->waitUntilReady (true, 100) == 0)
+            {
+            }
+            return;
+        }
+
+        std::this_thread::sleep_for (std::chrono::milliseconds (reply.delayMs));
+
+        juce::String head;
+        head << "HTTP/1.1 " << reply.status << " Status\r\n";
+        if (reply.location.isNotEmpty())
+            head << "Location: " << reply.location << "\r\n";
+        if (reply.status != 204 && reply.status != 304)
+            head << "Content-Length: " << (int) reply.body.getNumBytesAsUTF8() << "\r\n";
+        head << "\r\n" << reply.body;
+
+        connection->write (head.toRawUTF8(), (int) head.getNumBytesAsUTF8());
+        ++replies;
+    }
+}

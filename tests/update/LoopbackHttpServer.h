@@ -1,0 +1,56 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// A small real HTTP/1.1 server on 127.0.0.1 for tests: it answers each request with what the test's
+// responder says, keeps connections alive as HTTP/1.1 clients expect, and records what it saw.
+// A connection the client closes marks the end of that client's exchange.
+class LoopbackHttpServer
+{
+public:
+    struct Request
+    {
+        juce::String method, target, head;
+        int bodyBytes = 0;
+    };
+
+    struct Reply
+    {
+        int status = 200;
+        juce::String location; // sent as Location when not empty
+        juce::String body;
+        int delayMs = 0;          // wait this long before answering
+        bool neverAnswer = false; // keep the connection open and silent
+    };
+
+    using Responder = std::function<Reply (const Request&, int requestIndex)>;
+
+    LoopbackHttpServer (int port, Responder responder);
+    ~LoopbackHttpServer();
+
+    bool isListening() const;
+    std::vector<Request> requests() const;
+    int repliesSent() const;
+    int connectionsClosedByClients() const;
+
+private:
+    void acceptConnections();
+    void serve (std::shared_ptr<juce::StreamingSocket> connection);
+    bool readRequest (juce::StreamingSocket& connection, Request& request);
+
+    Responder responder;
+    juce::StreamingSocket listener;
+    std::atomic<bool> stopping{ false };
+    std::atomic<int> replies{ 0 }, clientCloses{ 0 };
+    mutable std::mutex lock;
+    std::vector<Request> seen;
+    std::vector<std::thread> connectionThreads;
+    std::thread acceptThread;
+};
