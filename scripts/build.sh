@@ -13,3 +13,8 @@ rm -rf "$HOME/.vst3/Sorvane.vst3"
 cp -R "$artefacts/VST3/Sorvane.vst3" "$HOME/.vst3/"
 cp "$artefacts/VST/Sorvane.so" "$HOME/.vst/"
 echo "Installed $HOME/.vst3/Sorvane.vst3 and $HOME/.vst/Sorvane.so"
+
+# A first listen without a DAW: the installed VST3 module gates a tone by a MIDI note pattern.
+echo
+mkdir -p "$build_dir/demo"
+"$build_dir/tools/host/sorvane-host" demo "$HOME/.vst3/Sorvane.vst3" "$build_dir/demo/sorvane-demo.wav"

@@ -1,6 +1,4 @@
-// VST 2 declarations come from Debian's clean-room fst headers.
+// VST 2 declarations come from Debian's clean-room fst headers, with the corrections made in
+// aeffect.h.
 #pragma once
-#ifndef FST2VST
- #define FST2VST 1
-#endif
-#include <pluginterfaces/fst/fst.h>
+#include "aeffect.h"

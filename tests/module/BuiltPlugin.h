@@ -1,0 +1,32 @@
+#pragma once
+
+#include "HostedPlugin.h"
+#include "Vst3Module.h"
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+// The formats whose built modules the tests load.
+enum class Format
+{
+    vst3,
+    vst2
+};
+
+std::string nameOf (Format format);
+void PrintTo (Format format, std::ostream* stream);
+
+// One instance of the plug-in from the module built for a format, found where the build put it.
+class BuiltPlugin
+{
+public:
+    explicit BuiltPlugin (Format format);
+
+    HostedPlugin& operator*() const { return *plugin; }
+    HostedPlugin* operator->() const { return plugin.get(); }
+
+private:
+    std::unique_ptr<Vst3Module> module; // opened for VST3 only
+    std::unique_ptr<HostedPlugin> plugin;
+};
