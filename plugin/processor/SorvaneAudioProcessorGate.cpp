@@ -1,6 +1,7 @@
 #include "SorvaneAudioProcessor.h"
 
 #include <cmath>
+#include <limits>
 
 // Everything here runs on the host's audio thread: it allocates nothing, locks nothing and logs
 // nothing. The arithmetic follows a fixed order of operations (and this file is built without fused
@@ -85,33 +86,44 @@ void SorvaneAudioProcessor::processBlock (juce::AudioBuffer<double>& buffer, juc
 
     auto event = midiMessages.cbegin();
     const auto lastEvent = midiMessages.cend();
+
+    // Where the pending event takes effect, read once per event rather than at every sample (the
+    // iterator's dereference is a call); no sample reaches it when nothing is pending.
+    const auto positionOfPendingEvent = [&event, &lastEvent]
+    { return event != lastEvent ? (*event).samplePosition : std::numeric_limits<int>::max(); };
+
+    int pendingPosition = positionOfPendingEvent();
+    const juce::AudioParameterBool& flipSwitch = *flipParam;
     double gain = currentGain;
 
-    for (int i = 0; i < numSamples; ++i)
+    for (int i = 0; i < numSamples;)
     {
         // At most one event per sample: events sharing a position take effect on consecutive samples.
-        if (event != lastEvent)
+        if (pendingPosition <= i)
         {
-            const auto metadata = *event;
-
-            if (metadata.samplePosition <= i)
-            {
-                applyMidiEvent (metadata);
-                ++event;
-            }
+            applyMidiEvent (*event);
+            ++event;
+            pendingPosition = positionOfPendingEvent();
         }
 
-        const bool flip = flipParam->get();
+        // Until the next event's sample only Flip can change, so the loop below runs free of MIDI
+        // and keeps the note state and the gain in registers.
+        const int end = juce::jlimit (i + 1, numSamples, pendingPosition);
         const bool held = noteGate == 1;
-        const double target = (held != flip) ? 1.0 : floor;
         const double coefficient = held ? attack : release;
 
-        gain = (gain - target) * coefficient + target;
+        for (; i < end; ++i)
+        {
+            const bool flip = flipSwitch.get();
+            const double target = (held != flip) ? 1.0 : floor;
 
-        left[i] *= gain;
+            gain = (gain - target) * coefficient + target;
 
-        if (right != nullptr)
-            right[i] *= gain;
+            left[i] *= gain;
+
+            if (right != nullptr)
+                right[i] *= gain;
+        }
     }
 
     currentGain = gain;

@@ -54,6 +54,60 @@ std::string openPattern (SorvaneAudioProcessor& processor, int numSamples, const
     return pattern;
 }
 
+// The gate written out plainly, one sample at a time in the documented order, for comparing the
+// processor's output with to the bit whatever shape its loop takes.
+class GateModel
+{
+public:
+    void process (SorvaneAudioProcessor& processor, double* left, double* right, int numSamples, const juce::MidiBuffer& midi)
+    {
+        // The processor flushes subnormals to zero; the model must round the same way.
+        const juce::ScopedNoDenormals noDenormals;
+
+        if (! processor.enableParam->get())
+            return;
+
+        const double fs = processor.getSampleRate();
+        const auto coefficient = [fs] (float v) { return std::exp (std::log (0.01) / ((((double) v * 500.0 + 1.0) * fs) * 0.001)); };
+        const double a = coefficient (processor.attackParam->get());
+        const double r = coefficient (processor.releaseParam->get());
+        const double d = ((double) processor.levelParam->get() - 1.0) * 161.0;
+        const double floor = d > -160.0 ? std::exp ((double) std::log (10.0f) * (d / 20.0)) : 0.0;
+
+        const bool f = processor.flipParam->get();
+        if (f != lastFlip)
+            gain = f ? 1.0 : 0.0;
+        lastFlip = f;
+
+        auto pending = midi.begin();
+        for (int i = 0; i < numSamples; ++i)
+        {
+            if (pending != midi.end() && (*pending).samplePosition <= i)
+            {
+                // A note event shorter than three bytes lacks its velocity and counts as nothing.
+                const auto event = (*pending).getMessage();
+                if (event.getRawDataSize() >= 3 && event.isNoteOn())
+                    noteGate = 1;
+                else if (event.getRawDataSize() >= 3 && event.isNoteOff())
+                    noteGate = 0;
+                ++pending;
+            }
+
+            const bool flip = processor.flipParam->get();
+            const double target = (noteGate == 1) != flip ? 1.0 : floor;
+            gain = (gain - target) * (noteGate == 1 ? a : r) + target;
+            left[i] *= gain;
+            if (right != nullptr)
+                right[i] *= gain;
+        }
+    }
+
+private:
+    double gain = 0.0;
+    bool lastFlip = false;
+    int noteGate = 0;
+};
+
 class Gate : public ::testing::Test
 {
 protected:
@@ -343,6 +397,87 @@ TEST_F (Gate, SinglePrecisionEqualsDoublePrecisionConverted)
         for (int c = 0; c < 2; ++c)
             ASSERT_EQ (0, std::memcmp (expected.getReadPointer (c), f.getReadPointer (c), sizeof (float) * (size_t) n))
                 << "block " << block;
+    }
+}
+
+TEST_F (Gate, BothPrecisionsFollowTheRecurrenceBitForBit)
+{
+    // Random blocks of random sizes, every kind of event at positions inside and outside the block,
+    // and the parameters changing between blocks.
+    std::mt19937 random (2024);
+    const auto uniform = [&random] (int low, int high) { return std::uniform_int_distribution<int> (low, high) (random); };
+    std::uniform_real_distribution<float> noise (-1.0f, 1.0f);
+    const float values[] = { 0.0f, 0.001f, 0.006f, 0.007f, 0.25f, 0.5f, 0.9f, 1.0f };
+    const std::vector<Event> kinds = { noteOn (0), noteOn (0, 60, 0), noteOff (0), controller (0), Event { { 0x90, 60 }, 0 } };
+
+    for (const int numChannels : { 1, 2 })
+    {
+        for (const double sampleRate : { 44100.0, 48000.0 })
+        {
+            SCOPED_TRACE (testing::Message() << numChannels << " channels at " << sampleRate << " Hz");
+            juce::AudioProcessor::BusesLayout layout;
+            layout.inputBuses.add (juce::AudioChannelSet::canonicalChannelSet (numChannels));
+            layout.outputBuses.add (juce::AudioChannelSet::canonicalChannelSet (numChannels));
+
+            SorvaneAudioProcessor doubles, floats;
+            for (auto* p : { &doubles, &floats })
+            {
+                ASSERT_TRUE (p->setBusesLayout (layout));
+                p->setRateAndBufferSizeDetails (sampleRate, 512);
+                p->prepareToPlay (sampleRate, 512);
+            }
+            GateModel model;
+
+            for (int block = 0; block < 300; ++block)
+            {
+                SCOPED_TRACE (testing::Message() << "block " << block);
+                for (auto* p : { &doubles, &floats })
+                {
+                    if (block % 7 == 3)
+                        *p->attackParam = values[block % 8];
+                    if (block % 5 == 1)
+                        *p->releaseParam = values[(block / 5) % 8];
+                    if (block % 11 == 2)
+                        *p->levelParam = values[(block / 11) % 8];
+                    *p->flipParam = (block / 13) % 2 == 1;
+                    *p->enableParam = block % 17 != 16;
+                }
+
+                const int n = block % 23 == 0 ? 0 : uniform (1, 512);
+                std::vector<Event> events;
+                for (int e = uniform (0, 6); e > 0; --e)
+                {
+                    auto event = kinds[(size_t) uniform (0, (int) kinds.size() - 1)];
+                    event.position = uniform (-2, n + 2);
+                    events.push_back (event);
+                }
+                auto midi = midiOf (events);
+
+                juce::AudioBuffer<float> f (numChannels, n);
+                for (int c = 0; c < numChannels; ++c)
+                    for (int i = 0; i < n; ++i)
+                        f.setSample (c, i, noise (random));
+                juce::AudioBuffer<double> expected, d;
+                expected.makeCopyOf (f);
+                d.makeCopyOf (f);
+
+                model.process (doubles, expected.getWritePointer (0), numChannels > 1 ? expected.getWritePointer (1) : nullptr, n, midi);
+                doubles.processBlock (d, midi);
+                floats.processBlock (f, midi);
+
+                // Rounded to float with subnormal results flushed to zero, as the processor rounds.
+                juce::AudioBuffer<float> expectedFloats;
+                {
+                    const juce::ScopedNoDenormals noDenormals;
+                    expectedFloats.makeCopyOf (expected);
+                }
+                for (int c = 0; c < numChannels; ++c)
+                {
+                    ASSERT_EQ (0, std::memcmp (d.getReadPointer (c), expected.getReadPointer (c), sizeof (double) * (size_t) n)) << "channel " << c;
+                    ASSERT_EQ (0, std::memcmp (f.getReadPointer (c), expectedFloats.getReadPointer (c), sizeof (float) * (size_t) n)) << "channel " << c;
+                }
+            }
+        }
     }
 }
 
