@@ -6,11 +6,11 @@
 // glibc's own entry points, which every interposed function below forwards to.
 extern "C"
 {
-void* __libc_malloc (std::size_t size);
-void* __libc_calloc (std::size_t count, std::size_t size);
-void* __libc_realloc (void* pointer, std::size_t size);
-void* __libc_memalign (std::size_t alignment, std::size_t size);
-void __libc_free (void* pointer);
+    void* __libc_malloc (std::size_t size);
+    void* __libc_calloc (std::size_t count, std::size_t size);
+    void* __libc_realloc (void* pointer, std::size_t size);
+    void* __libc_memalign (std::size_t alignment, std::size_t size);
+    void __libc_free (void* pointer);
 }
 
 namespace
@@ -43,23 +43,23 @@ std::size_t AllocationCounter::count() const noexcept { return allocationsOnThis
 
 extern "C"
 {
-void* malloc (std::size_t size)
-{
-    ++allocationsOnThisThread;
-    return __libc_malloc (size);
-}
+    void* malloc (std::size_t size)
+    {
+        ++allocationsOnThisThread;
+        return __libc_malloc (size);
+    }
 
-void* calloc (std::size_t count, std::size_t size)
-{
-    ++allocationsOnThisThread;
-    return __libc_calloc (count, size);
-}
+    void* calloc (std::size_t count, std::size_t size)
+    {
+        ++allocationsOnThisThread;
+        return __libc_calloc (count, size);
+    }
 
-void* realloc (void* pointer, std::size_t size)
-{
-    ++allocationsOnThisThread;
-    return __libc_realloc (pointer, size);
-}
+    void* realloc (void* pointer, std::size_t size)
+    {
+        ++allocationsOnThisThread;
+        return __libc_realloc (pointer, size);
+    }
 }
 
 void* operator new (std::size_t size) { return allocateOrThrow (size); }
@@ -68,8 +68,14 @@ void* operator new (std::size_t size, const std::nothrow_t&) noexcept { return a
 void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept { return allocate (size); }
 void* operator new (std::size_t size, std::align_val_t alignment) { return allocateOrThrow (size, (std::size_t) alignment); }
 void* operator new[] (std::size_t size, std::align_val_t alignment) { return allocateOrThrow (size, (std::size_t) alignment); }
-void* operator new (std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept { return allocate (size, (std::size_t) alignment); }
-void* operator new[] (std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept { return allocate (size, (std::size_t) alignment); }
+void* operator new (std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
+{
+    return allocate (size, (std::size_t) alignment);
+}
+void* operator new[] (std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
+{
+    return allocate (size, (std::size_t) alignment);
+}
 
 void operator delete (void* pointer) noexcept { __libc_free (pointer); }
 void operator delete[] (void* pointer) noexcept { __libc_free (pointer); }

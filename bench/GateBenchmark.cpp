@@ -50,7 +50,7 @@ std::vector<juce::MidiBuffer> midiCycle (bool withNotes, int blockSize)
     for (int position = 0; position < cycleLength; position += notePeriod)
     {
         const auto note = (position / notePeriod) % 2 == 0 ? juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100)
-                                                            : juce::MidiMessage::noteOff (1, 60);
+                                                           : juce::MidiMessage::noteOff (1, 60);
         blocks[(size_t) (position / blockSize)].addEvent (note, position % blockSize);
     }
 
@@ -60,8 +60,8 @@ std::vector<juce::MidiBuffer> midiCycle (bool withNotes, int blockSize)
 void countPerSample (benchmark::State& state, int blockSize)
 {
     state.SetItemsProcessed (state.iterations() * blockSize);
-    state.counters["ns_per_sample"] = benchmark::Counter (
-        (double) blockSize, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_sample"] =
+        benchmark::Counter ((double) blockSize, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 template <typename Sample>
@@ -138,10 +138,10 @@ void registerShapes (const char* precision)
 
             for (const bool withNotes : { false, true })
                 for (const bool withFloor : { false, true })
-                    benchmark::RegisterBenchmark (("Gate/" + shape + (withNotes ? "/notes-every-64" : "/no-midi")
-                                                   + (withFloor ? "/floor" : "/default"))
-                                                      .c_str(),
-                                                  gateBlocks<Sample>, numChannels, blockSize, withNotes, withFloor);
+                    benchmark::RegisterBenchmark (
+                        ("Gate/" + shape + (withNotes ? "/notes-every-64" : "/no-midi") + (withFloor ? "/floor" : "/default"))
+                            .c_str(),
+                        gateBlocks<Sample>, numChannels, blockSize, withNotes, withFloor);
         }
     }
 }

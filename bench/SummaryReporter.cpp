@@ -94,8 +94,7 @@ double SummaryReporter::nanosecondsPerSample (const std::string& name) const
 
 bool SummaryReporter::printSummary (std::ostream& out) const
 {
-    print (out, "\n%-44s %9s %9s %10s %13s\n", "CPU time per sample (median)", "gate ns", "ref ns", "gate/ref",
-           "float/double");
+    print (out, "\n%-44s %9s %9s %10s %13s\n", "CPU time per sample (median)", "gate ns", "ref ns", "gate/ref", "float/double");
 
     Worst gateOverReference, floatOverDouble;
     double allocations[2] = { 0.0, 0.0 }; // double, float
@@ -117,7 +116,8 @@ bool SummaryReporter::printSummary (std::ostream& out) const
 
         const double gate = nanosecondsPerSample (name);
         const double reference = nanosecondsPerSample ("Reference/" + referenceShape);
-        const double doubles = precision == 1 ? nanosecondsPerSample (gatePrefix + "double/" + shape.substr (floatPrefix.size())) : 0.0;
+        const double doubles =
+            precision == 1 ? nanosecondsPerSample (gatePrefix + "double/" + shape.substr (floatPrefix.size())) : 0.0;
 
         print (out, "%-44s %9.3f", shape.c_str(), gate);
 
@@ -141,13 +141,13 @@ bool SummaryReporter::printSummary (std::ostream& out) const
     out << "\nTargets\n";
 
     if (gateOverReference.ratio > 0.0)
-        print (out, "  gate <= %.2f x reference at %s*: worst %.3f (%s): %s\n", gateOverReferenceTarget,
-               gateTargetShape.c_str(), gateOverReference.ratio, gateOverReference.shape.c_str(),
+        print (out, "  gate <= %.2f x reference at %s*: worst %.3f (%s): %s\n", gateOverReferenceTarget, gateTargetShape.c_str(),
+               gateOverReference.ratio, gateOverReference.shape.c_str(),
                verdict (gateOverReference.ratio <= gateOverReferenceTarget));
 
     if (floatOverDouble.ratio > 0.0)
-        print (out, "  float path <= %.2f x double path: worst %.3f (%s): %s\n", floatOverDoubleTarget,
-               floatOverDouble.ratio, floatOverDouble.shape.c_str(), verdict (floatOverDouble.ratio <= floatOverDoubleTarget));
+        print (out, "  float path <= %.2f x double path: worst %.3f (%s): %s\n", floatOverDoubleTarget, floatOverDouble.ratio,
+               floatOverDouble.shape.c_str(), verdict (floatOverDouble.ratio <= floatOverDoubleTarget));
 
     const char* precisions[2] = { "double", "float" };
     bool allocationFree = true;
@@ -158,8 +158,8 @@ bool SummaryReporter::printSummary (std::ostream& out) const
             continue;
 
         allocationFree = allocationFree && allocations[i] == 0.0;
-        print (out, "  no allocation in the %s processBlock after prepareToPlay: %.0f: %s\n", precisions[i],
-               allocations[i], verdict (allocations[i] == 0.0));
+        print (out, "  no allocation in the %s processBlock after prepareToPlay: %.0f: %s\n", precisions[i], allocations[i],
+               verdict (allocations[i] == 0.0));
     }
 
     return allocationFree;

@@ -11,6 +11,6 @@ protected:
     // knob's position and the knob's own height: frame k of a knob h pixels high starts at row k * h.
     // An end position past the strip falls back to its last frame; a strip that can't be decoded
     // draws nothing.
-    static void drawKnobFrame (juce::Graphics& g, int width, int height, float sliderPosProportional,
-                               const void* stripData, int stripSize);
+    static void drawKnobFrame (juce::Graphics& g, int width, int height, float sliderPosProportional, const void* stripData,
+                               int stripSize);
 };

@@ -1,7 +1,7 @@
 #include "CustomLookAndFeel_NoticationBtn.h"
 
-void CustomLookAndFeel_NoticationBtn::drawImageButton (juce::Graphics& g, juce::Image*, int, int, int, int,
-                                                       const juce::Colour&, float, juce::ImageButton&)
+void CustomLookAndFeel_NoticationBtn::drawImageButton (juce::Graphics& g, juce::Image*, int, int, int, int, const juce::Colour&,
+                                                       float, juce::ImageButton&)
 {
     g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
 

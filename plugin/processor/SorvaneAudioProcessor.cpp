@@ -7,7 +7,7 @@ juce::AudioParameterFloat* makeUnitParameter (const char* id, const char* name)
 {
     // The three-number constructor gives the range a 0.01 interval, and with it the two decimals
     // that hosts show; the finer grid replaces it afterwards so the texts keep two decimals.
-    auto* parameter = new juce::AudioParameterFloat (juce::ParameterID{ id, 0 }, name, 0.0f, 1.0f, 0.0f);
+    auto* parameter = new juce::AudioParameterFloat (juce::ParameterID { id, 0 }, name, 0.0f, 1.0f, 0.0f);
     parameter->range = juce::NormalisableRange<float> (0.0f, 1.0f, 0.001f, 1.0f);
     return parameter;
 }
@@ -18,10 +18,10 @@ SorvaneAudioProcessor::SorvaneAudioProcessor()
                           .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                           .withOutput ("Output", juce::AudioChannelSet::stereo(), true))
 {
-    enableParam = new juce::AudioParameterBool (juce::ParameterID{ "dbEnable", 0 }, "Enable", true);
+    enableParam = new juce::AudioParameterBool (juce::ParameterID { "dbEnable", 0 }, "Enable", true);
     addParameter (enableParam);
 
-    flipParam = new juce::AudioParameterBool (juce::ParameterID{ "dbFlip", 0 }, "Flip", false);
+    flipParam = new juce::AudioParameterBool (juce::ParameterID { "dbFlip", 0 }, "Flip", false);
     addParameter (flipParam);
 
     attackParam = makeUnitParameter ("dbAttack", "Attack");

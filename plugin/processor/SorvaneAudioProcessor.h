@@ -57,12 +57,12 @@ private:
     bool lastFlipState = false;
     int noteGate = 0;
 
-    std::atomic<bool> threadsStarted{ false };
+    std::atomic<bool> threadsStarted { false };
     std::thread updateThread;
 
 public:
     // Written once by the update-check thread, read by the editor.
-    std::atomic<bool> updateAvailable{ false };
+    std::atomic<bool> updateAvailable { false };
 
 private:
     void startBackgroundThreads();

@@ -21,7 +21,7 @@ double floorGain (float value)
 {
     const double decibels = ((double) value - 1.0) * 161.0;
 
-    if (!(decibels > -160.0))
+    if (! (decibels > -160.0))
         return 0.0;
 
     // ln 10 in single precision: saved sessions were made with this rounding.
@@ -70,7 +70,7 @@ void SorvaneAudioProcessor::processBlock (juce::AudioBuffer<double>& buffer, juc
     double* left = buffer.getWritePointer (0);
     double* right = (numInputs > 1 && buffer.getNumChannels() > 1) ? buffer.getWritePointer (1) : nullptr;
 
-    if (!enableParam->get())
+    if (! enableParam->get())
         return;
 
     const double attack = envelopeCoefficient (attackParam->get(), getSampleRate());
@@ -135,7 +135,7 @@ void SorvaneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
 
     // Disabled, the block passes untouched. Skipping the round trip through double precision keeps
     // that true for subnormal input samples too, which flush-to-zero would otherwise erase.
-    if (!enableParam->get())
+    if (! enableParam->get())
     {
         clearSurplusOutputs (buffer, getTotalNumInputChannels(), getTotalNumOutputChannels());
         return;

@@ -14,7 +14,7 @@ const char* const stateTag = "MYPLUGINSETTINGS";
 // the host is not told. Infinities compare exactly, so they still reach the clamping assignment.
 bool approximatelyEqual (float a, float b)
 {
-    if (!(std::isfinite (a) && std::isfinite (b)))
+    if (! (std::isfinite (a) && std::isfinite (b)))
         return a == b;
 
     const float difference = std::abs (a - b);
@@ -55,7 +55,7 @@ void SorvaneAudioProcessor::setStateInformation (const void* data, int sizeInByt
 {
     const auto xml = getXmlFromBinary (data, sizeInBytes);
 
-    if (xml == nullptr || !xml->hasTagName (stateTag))
+    if (xml == nullptr || ! xml->hasTagName (stateTag))
         return;
 
     restoreSwitch (*enableParam, *xml, "dbEnable");

@@ -9,7 +9,7 @@ void SorvaneAudioProcessor::startBackgroundThreads()
 {
     bool notYetStarted = false;
 
-    if (!threadsStarted.compare_exchange_strong (notYetStarted, true))
+    if (! threadsStarted.compare_exchange_strong (notYetStarted, true))
         return;
 
     try

@@ -83,8 +83,7 @@ TEST (NotificationLookAndFeel, DrawsTheSameRedBadgeWithWhiteMarkInEveryState)
                 const auto pixel = snapshot.getPixelAt (x, y);
                 const auto inBar = x >= 10 && x <= 13 && y >= 4 && y <= 13;
                 const auto inDot = x >= 10 && x <= 13 && y >= 17 && y <= 20;
-                const auto distance =
-                    juce::Point<float> ((float) x + 0.5f, (float) y + 0.5f).getDistanceFrom ({ 12.0f, 12.0f });
+                const auto distance = juce::Point<float> ((float) x + 0.5f, (float) y + 0.5f).getDistanceFrom ({ 12.0f, 12.0f });
 
                 if (inBar || inDot)
                 {

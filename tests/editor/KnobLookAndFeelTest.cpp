@@ -46,8 +46,7 @@ juce::Image drawKnob (juce::LookAndFeel_V4& look, int size, float position)
     for (int y = 0; y < drawn.getHeight(); ++y)
         for (int x = 0; x < drawn.getWidth(); ++x)
             if (drawn.getPixelAt (x, y) != strip.getPixelAt (x, firstRow + y))
-                return ::testing::AssertionFailure()
-                       << "differs at " << x << ", " << y << " from strip row " << firstRow;
+                return ::testing::AssertionFailure() << "differs at " << x << ", " << y << " from strip row " << firstRow;
 
     return ::testing::AssertionSuccess();
 }
@@ -88,8 +87,7 @@ TEST (KnobLookAndFeels, DrawTheFrameOfTheKnobPositionScaledByTheKnobHeight)
 
         for (const auto& c : cases)
         {
-            SCOPED_TRACE (juce::String (look.name) + " at " + juce::String (c.position) + ", size " +
-                          juce::String (c.knobSize));
+            SCOPED_TRACE (juce::String (look.name) + " at " + juce::String (c.position) + ", size " + juce::String (c.knobSize));
             EXPECT_TRUE (showsStripRows (drawKnob (*laf, c.knobSize, c.position), strip, c.firstRow));
         }
     }

@@ -37,8 +37,8 @@ juce::Image load (const char* name) { return juce::ImageFileFormat::loadFrom (re
 
 int channelDifference (juce::Colour a, juce::Colour b)
 {
-    return std::max ({ std::abs (a.getRed() - b.getRed()), std::abs (a.getGreen() - b.getGreen()),
-                       std::abs (a.getBlue() - b.getBlue()) });
+    return std::max (
+        { std::abs (a.getRed() - b.getRed()), std::abs (a.getGreen() - b.getGreen()), std::abs (a.getBlue() - b.getBlue()) });
 }
 
 const juce::Colour pureRed { 0xffff0000 };
@@ -161,8 +161,8 @@ TEST (KnobStrips, FramesContinueThePanelAroundTheirSquare)
             auto total = 0, count = 0;
             auto compare = [&] (int frameX, int frameY, int panelX, int panelY)
             {
-                total += channelDifference (strip.getPixelAt (frameX, frame * 86 + frameY),
-                                            background.getPixelAt (panelX, panelY));
+                total +=
+                    channelDifference (strip.getPixelAt (frameX, frame * 86 + frameY), background.getPixelAt (panelX, panelY));
                 ++count;
             };
 

@@ -22,8 +22,7 @@ public:
     explicit GateReference (double sampleRate);
 
     // Applies one block in place to channel 0 and, when given, channel 1.
-    void process (double* left, double* right, int numSamples, const std::vector<MidiNote>& notes,
-                  const Settings& settings);
+    void process (double* left, double* right, int numSamples, const std::vector<MidiNote>& notes, const Settings& settings);
 
     // The coefficient that shrinks the distance to the target to 1 % in 1 + 500 v milliseconds.
     static double coefficient (float value, double sampleRate);

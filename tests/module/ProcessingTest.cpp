@@ -130,7 +130,6 @@ INSTANTIATE_TEST_SUITE_P (Modules, GateThroughTheModule,
                           [] (const auto& instance)
                           {
                               return nameOf (std::get<0> (instance.param)) +
-                                     (std::get<1> (instance.param) ? "Double_" : "Float_") +
-                                     std::get<2> (instance.param).name;
+                                     (std::get<1> (instance.param) ? "Double_" : "Float_") + std::get<2> (instance.param).name;
                           });
 } // namespace

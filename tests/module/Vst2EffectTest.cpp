@@ -14,8 +14,7 @@ namespace
 // A four-character code as VST 2 passes it in an integer: the first character in the top byte.
 constexpr std::int32_t fourCharCode (const char (&text)[5])
 {
-    return (std::int32_t) (((std::uint32_t) (unsigned char) text[0] << 24) |
-                           ((std::uint32_t) (unsigned char) text[1] << 16) |
+    return (std::int32_t) (((std::uint32_t) (unsigned char) text[0] << 24) | ((std::uint32_t) (unsigned char) text[1] << 16) |
                            ((std::uint32_t) (unsigned char) text[2] << 8) | (std::uint32_t) (unsigned char) text[3]);
 }
 
@@ -128,8 +127,7 @@ TEST_F (Vst2Effect, GivesTheVst3ComponentClassIdToHostsThatAskForIt)
     {
         std::uint8_t id[16] {};
         const char text[5] = { code[0], code[1], code[2], code[3], 0 };
-        EXPECT_EQ (plugin.dispatch (Vst2Opcode::vendorSpecific, fourCharCode (text), fourCharCode ("FUID"), id), 1)
-            << code;
+        EXPECT_EQ (plugin.dispatch (Vst2Opcode::vendorSpecific, fourCharCode (text), fourCharCode ("FUID"), id), 1) << code;
         EXPECT_EQ (std::memcmp (id, component.cid, 16), 0) << code;
     }
 

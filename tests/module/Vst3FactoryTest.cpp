@@ -122,8 +122,7 @@ TEST_F (Vst3Factory, ClassIdsAreFormedFromTheVst2Identity)
         EXPECT_STREQ (text, expectedClasses[i].idText);
         EXPECT_EQ (hexOf (info.cid), expectedClasses[i].idText);
 
-        const char spelled[16] = { 'V', 'S', i == 0 ? 'T' : 'E', 'P', 's', 'f', 'a', 's', 'o', 'r', 'v', 'a', 'n', 'e',
-                                   0,   0 };
+        const char spelled[16] = { 'V', 'S', i == 0 ? 'T' : 'E', 'P', 's', 'f', 'a', 's', 'o', 'r', 'v', 'a', 'n', 'e', 0, 0 };
         EXPECT_EQ (std::memcmp (info.cid, spelled, 16), 0);
     }
 }

@@ -1,5 +1,5 @@
-#include "Vst3Module.h"
 #include "Vst3Plugin.h"
+#include "Vst3Module.h"
 #include "Vst3Text.h"
 
 #include <pluginterfaces/vst/ivstunits.h>
@@ -73,8 +73,7 @@ TEST_F (Vst3Instance, ListsTheFiveParametersThenBypassThenTheMidiControllers)
             ASSERT_EQ (controller.getParameterInfo (index, info), kResultOk);
 
             EXPECT_EQ (info.id, firstMidiControllerId + (ParamID) (channel * midiControllersPerChannel + number));
-            EXPECT_EQ (utf8FromVst3 (info.title),
-                       "MIDI CC " + std::to_string (channel) + "|" + std::to_string (number));
+            EXPECT_EQ (utf8FromVst3 (info.title), "MIDI CC " + std::to_string (channel) + "|" + std::to_string (number));
             EXPECT_EQ (info.flags & (ParameterInfo::kIsBypass | ParameterInfo::kIsProgramChange), 0);
         }
 }

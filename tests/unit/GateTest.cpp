@@ -68,7 +68,8 @@ public:
             return;
 
         const double fs = processor.getSampleRate();
-        const auto coefficient = [fs] (float v) { return std::exp (std::log (0.01) / ((((double) v * 500.0 + 1.0) * fs) * 0.001)); };
+        const auto coefficient = [fs] (float v)
+        { return std::exp (std::log (0.01) / ((((double) v * 500.0 + 1.0) * fs) * 0.001)); };
         const double a = coefficient (processor.attackParam->get());
         const double r = coefficient (processor.releaseParam->get());
         const double d = ((double) processor.levelParam->get() - 1.0) * 161.0;
@@ -215,8 +216,8 @@ TEST_F (Gate, IsSilentUntilTheFirstNoteAndOpensWithinTheAttackTime)
 
 TEST_F (Gate, NotesOpenAndCloseAtTheirSamples)
 {
-    const auto shortNoteOn = Event{ { 0x90, 60 }, 1 };
-    const auto shortNoteOff = Event{ { 0x80, 60 }, 1 };
+    const auto shortNoteOn = Event { { 0x90, 60 }, 1 };
+    const auto shortNoteOff = Event { { 0x80, 60 }, 1 };
 
     struct Case
     {
@@ -235,7 +236,7 @@ TEST_F (Gate, NotesOpenAndCloseAtTheirSamples)
         { "surplus events never take effect", 3, { noteOn (0), controller (0), controller (0), noteOff (0) }, "111" },
         { "other events use up a sample", 4, { controller (0), noteOn (0) }, "0111" },
         { "all-notes-off controller leaves the gate open", 4, { noteOn (0), controller (1, 123) }, "1111" },
-        { "channel and note are ignored", 4, { Event{ { 0x9f, 1, 1 }, 0 }, Event{ { 0x83, 99, 0 }, 2 } }, "1100" },
+        { "channel and note are ignored", 4, { Event { { 0x9f, 1, 1 }, 0 }, Event { { 0x83, 99, 0 }, 2 } }, "1100" },
         { "event at the block length never takes effect", 4, { noteOn (4) }, "0000" },
         { "short note-on changes nothing", 4, { shortNoteOn }, "0000" },
         { "short note-off changes nothing", 4, { noteOn (0), shortNoteOff }, "1111" },
@@ -461,7 +462,8 @@ TEST_F (Gate, BothPrecisionsFollowTheRecurrenceBitForBit)
                 expected.makeCopyOf (f);
                 d.makeCopyOf (f);
 
-                model.process (doubles, expected.getWritePointer (0), numChannels > 1 ? expected.getWritePointer (1) : nullptr, n, midi);
+                model.process (doubles, expected.getWritePointer (0), numChannels > 1 ? expected.getWritePointer (1) : nullptr, n,
+                               midi);
                 doubles.processBlock (d, midi);
                 floats.processBlock (f, midi);
 
@@ -473,8 +475,11 @@ TEST_F (Gate, BothPrecisionsFollowTheRecurrenceBitForBit)
                 }
                 for (int c = 0; c < numChannels; ++c)
                 {
-                    ASSERT_EQ (0, std::memcmp (d.getReadPointer (c), expected.getReadPointer (c), sizeof (double) * (size_t) n)) << "channel " << c;
-                    ASSERT_EQ (0, std::memcmp (f.getReadPointer (c), expectedFloats.getReadPointer (c), sizeof (float) * (size_t) n)) << "channel " << c;
+                    ASSERT_EQ (0, std::memcmp (d.getReadPointer (c), expected.getReadPointer (c), sizeof (double) * (size_t) n))
+                        << "channel " << c;
+                    ASSERT_EQ (0,
+                               std::memcmp (f.getReadPointer (c), expectedFloats.getReadPointer (c), sizeof (float) * (size_t) n))
+                        << "channel " << c;
                 }
             }
         }

@@ -91,7 +91,7 @@ TEST (Processor, FloatParametersSnapToTheGridAndShowTwoDecimals)
         float value;
         const char* text;
     };
-    for (const auto& c : { Case{ 0.001f, "0.00" }, Case{ 1.0f, "1.00" }, Case{ 0.5f, "0.50" } })
+    for (const auto& c : { Case { 0.001f, "0.00" }, Case { 1.0f, "1.00" }, Case { 0.5f, "0.50" } })
         EXPECT_EQ (host.getText (c.value, 0), c.text);
     EXPECT_EQ (host.getText (0.5f, 3), "0.5"); // cut to the host's length
 
@@ -100,9 +100,9 @@ TEST (Processor, FloatParametersSnapToTheGridAndShowTwoDecimals)
         const char* text;
         float value;
     };
-    for (const auto& c : { TextCase{ "0.5", 0.5f },
-                           TextCase{ "0.7777", juce::NormalisableRange<float> (0.0f, 1.0f, 0.001f).snapToLegalValue (0.778f) },
-                           TextCase{ "2", 1.0f }, TextCase{ "-1", 0.0f }, TextCase{ "abc", 0.0f } })
+    for (const auto& c : { TextCase { "0.5", 0.5f },
+                           TextCase { "0.7777", juce::NormalisableRange<float> (0.0f, 1.0f, 0.001f).snapToLegalValue (0.778f) },
+                           TextCase { "2", 1.0f }, TextCase { "-1", 0.0f }, TextCase { "abc", 0.0f } })
     {
         host.setValueNotifyingHost (host.getValueForText (c.text));
         EXPECT_EQ (attack.get(), c.value) << c.text;

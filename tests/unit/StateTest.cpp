@@ -14,7 +14,7 @@ const char* const defaultText =
 std::vector<char> blobOf (const std::string& text, juce::int64 lengthField = -1)
 {
     const auto length = (juce::uint32) (lengthField < 0 ? (juce::int64) text.size() : lengthField);
-    std::vector<char> blob{ 0x56, 0x43, 0x32, 0x21 };
+    std::vector<char> blob { 0x56, 0x43, 0x32, 0x21 };
     for (int shift = 0; shift < 32; shift += 8)
         blob.push_back ((char) ((length >> shift) & 0xff));
     blob.insert (blob.end(), text.begin(), text.end());
@@ -138,7 +138,7 @@ TEST (SavedState, RestoreReadsAttributesAsDocumented)
         const char* attributes;
         Values expected;
     };
-    const Values defaults{ true, false, 0.0f, 0.0f, 0.0f };
+    const Values defaults { true, false, 0.0f, 0.0f, 0.0f };
     const Case cases[] = {
         { "", defaults },
         { R"(dbEnable="0.5")", defaults },

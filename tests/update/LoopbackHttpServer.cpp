@@ -31,7 +31,7 @@ int LoopbackHttpServer::connectionsClosedByClients() const { return clientCloses
 
 void LoopbackHttpServer::acceptConnections()
 {
-    while (!stopping)
+    while (! stopping)
     {
         std::shared_ptr<juce::StreamingSocket> connection (listener.waitForNextConnection());
 
@@ -92,7 +92,7 @@ void LoopbackHttpServer::serve (std::shared_ptr<juce::StreamingSocket> connectio
     {
         Request request;
 
-        if (!readRequest (*connection, request))
+        if (! readRequest (*connection, request))
             return;
 
         int index = 0;
@@ -106,7 +106,7 @@ void LoopbackHttpServer::serve (std::shared_ptr<juce::StreamingSocket> connectio
 
         if (reply.neverAnswer)
         {
-            while (!stopping && connection->waitUntilReady (true, 100) == 0)
+            while (! stopping && connection->waitUntilReady (true, 100) == 0)
             {
             }
             return;

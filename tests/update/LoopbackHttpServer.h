@@ -47,8 +47,8 @@ private:
 
     Responder responder;
     juce::StreamingSocket listener;
-    std::atomic<bool> stopping{ false };
-    std::atomic<int> replies{ 0 }, clientCloses{ 0 };
+    std::atomic<bool> stopping { false };
+    std::atomic<int> replies { 0 }, clientCloses { 0 };
     mutable std::mutex lock;
     std::vector<Request> seen;
     std::vector<std::thread> connectionThreads;

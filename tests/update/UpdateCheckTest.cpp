@@ -35,7 +35,7 @@ int serverPort() { return juce::URL (SORVANE_SERVER).getPort(); }
 bool eventually (const std::function<bool()>& condition, int timeoutMs = 10000)
 {
     const auto deadline = Clock::now() + std::chrono::milliseconds (timeoutMs);
-    while (!condition())
+    while (! condition())
     {
         if (Clock::now() > deadline)
             return false;
@@ -49,7 +49,7 @@ class UpdateCheck : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!juce::String (SORVANE_SERVER).startsWith ("http://127.0.0.1:"))
+        if (! juce::String (SORVANE_SERVER).startsWith ("http://127.0.0.1:"))
             GTEST_SKIP() << "this build talks to " << SORVANE_SERVER << ", not to a loopback test server";
     }
 

@@ -11,8 +11,7 @@ constexpr int knurls = 48;
 } // namespace
 
 KnobPainter::KnobPainter (int variant)
-    : seed (1000u + (juce::uint32) variant * 77u), tint (0.97f + 0.03f * (float) variant),
-      gloss (0.3f + 0.04f * (float) variant)
+    : seed (1000u + (juce::uint32) variant * 77u), tint (0.97f + 0.03f * (float) variant), gloss (0.3f + 0.04f * (float) variant)
 {
 }
 
@@ -23,8 +22,7 @@ float KnobPainter::frameAngle (int frame)
 
 juce::Image KnobPainter::paintStrip (const juce::Image& ground) const
 {
-    juce::Image strip (juce::Image::ARGB, PanelLayout::knobSize, PanelLayout::knobSize * PanelLayout::knobFrames,
-                       false);
+    juce::Image strip (juce::Image::ARGB, PanelLayout::knobSize, PanelLayout::knobSize * PanelLayout::knobFrames, false);
     const auto groundAt = [&ground] (int x, int y) { return PixelShader::read (ground, x, y); };
 
     for (int frame = 0; frame < PanelLayout::knobFrames; ++frame)
@@ -40,8 +38,7 @@ void KnobPainter::paintOnPlainGround (juce::Image& image, juce::Point<int> origi
         image, origin, 0, [plain] (int, int) { return plain; }, false);
 }
 
-void KnobPainter::paintFrame (juce::Image& image, juce::Point<int> origin, int frame, const Ground& ground,
-                              bool onPanel) const
+void KnobPainter::paintFrame (juce::Image& image, juce::Point<int> origin, int frame, const Ground& ground, bool onPanel) const
 {
     const auto turn = juce::degreesToRadians (frameAngle (frame));
     const auto leftDot = PanelLayout::leftDot(), rightDot = PanelLayout::rightDot();
@@ -120,13 +117,11 @@ Rgb KnobPainter::knob (float dx, float dy, float turn) const
 
     // Spun rings on the top catch the highlight more than the grooves between them.
     const auto rings = r < topRadius ? 0.7f + 0.3f * std::sin (r * 6.0f + grain * 2.0f) : 1.0f;
-    const auto shine =
-        Lighting::specular (nx, ny, 1.0f, 18.0f) * gloss * rings + Lighting::specular (nx, ny, 1.0f, 4.0f) * 0.08f;
+    const auto shine = Lighting::specular (nx, ny, 1.0f, 18.0f) * gloss * rings + Lighting::specular (nx, ny, 1.0f, 4.0f) * 0.08f;
     // The spun finish of the top throws a soft streak of light across it, along the light's axis.
-    const auto spun =
-        r < topRadius && ! onPointer
-            ? 0.05f * (r / topRadius) * std::pow (std::abs (std::cos (std::atan2 (dx, -dy) + 0.785f)), 6.0f)
-            : 0.0f;
+    const auto spun = r < topRadius && ! onPointer
+                          ? 0.05f * (r / topRadius) * std::pow (std::abs (std::cos (std::atan2 (dx, -dy) + 0.785f)), 6.0f)
+                          : 0.0f;
     const auto lighting = onPointer ? 0.62f + 0.45f * diffuse : 0.38f + 0.95f * diffuse;
     return albedo * lighting + Rgb { 0.95f, 0.95f, 1.0f } * (shine + spun);
 }

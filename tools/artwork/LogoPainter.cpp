@@ -1,9 +1,6 @@
 #include "LogoPainter.h"
 
-LogoPainter::LogoPainter (juce::Typeface::Ptr letterTypeface)
-    : letterFont (juce::Font (letterTypeface).withHeight (40.0f))
-{
-}
+LogoPainter::LogoPainter (juce::Typeface::Ptr letterTypeface) : letterFont (juce::Font (letterTypeface).withHeight (40.0f)) {}
 
 juce::Image LogoPainter::paint (const juce::Image& ground) const
 {
@@ -21,8 +18,8 @@ juce::Image LogoPainter::paint (const juce::Image& ground) const
     constexpr float capHeight = 28.0f, width = 214.0f, baseline = 35.0f, slant = 0.24f;
     constexpr float barTop = 4.0f, barHeight = 5.0f;
     const auto raw = letters.getBounds();
-    letters.applyTransform (juce::AffineTransform::translation (-raw.getX(), 0.0f)
-                                .scaled (width / raw.getWidth(), capHeight / -raw.getY()));
+    letters.applyTransform (
+        juce::AffineTransform::translation (-raw.getX(), 0.0f).scaled (width / raw.getWidth(), capHeight / -raw.getY()));
 
     juce::Path mark (letters);
     mark.addRectangle (0.0f, barTop, width, barHeight);

@@ -79,8 +79,7 @@ void PanelPainter::paintWood()
                             const auto rings = 0.5f + 0.5f * std::sin ((x + warp) * 1.9f);
                             const auto streak = Noise::fractal (x * 0.7f, y * 0.015f, 22, 4);
                             const auto pores = Noise::hash ((int) (x * 2.0f), (int) (y * 0.25f), 23);
-                            auto colour =
-                                Rgb::mix (light, dark, 0.5f * std::pow (rings, 4.0f) + 0.6f * (streak - 0.3f));
+                            auto colour = Rgb::mix (light, dark, 0.5f * std::pow (rings, 4.0f) + 0.6f * (streak - 0.3f));
                             colour = colour * (0.97f + 0.05f * pores);
 
                             // The cheek is rounded over: lit on its left, turning away towards the panel.
@@ -129,8 +128,8 @@ void PanelPainter::paintVents (juce::Graphics& g)
     // A shallow recess holding the slots: shaded along its top, lit along its lower lip.
     g.setColour (juce::Colours::black.withAlpha (0.04f));
     g.fillRoundedRectangle (field, 4.0f);
-    g.setGradientFill ({ juce::Colours::black.withAlpha (0.2f), 0.0f, field.getY(), juce::Colours::transparentBlack,
-                         0.0f, field.getY() + 5.0f, false });
+    g.setGradientFill ({ juce::Colours::black.withAlpha (0.2f), 0.0f, field.getY(), juce::Colours::transparentBlack, 0.0f,
+                         field.getY() + 5.0f, false });
     g.fillRoundedRectangle (field.withHeight (6.0f), 3.0f);
     g.setColour (juce::Colours::white.withAlpha (0.55f));
     g.fillRect (field.getX() + 3.0f, field.getBottom() - 0.5f, field.getWidth() - 6.0f, 1.0f);
@@ -152,8 +151,8 @@ void PanelPainter::paintScrew (juce::Graphics& g, juce::Point<float> centre, flo
     head.addEllipse (juce::Rectangle<float> (radius * 2.0f, radius * 2.0f).withCentre (centre));
     juce::DropShadow (juce::Colours::black.withAlpha (0.4f), 3, { 1, 1 }).drawForPath (g, head);
 
-    g.setGradientFill ({ juce::Colour (0xffeeeeea), centre.x - radius * 0.4f, centre.y - radius * 0.5f,
-                         juce::Colour (0xff6c6c6e), centre.x + radius, centre.y + radius, true });
+    g.setGradientFill ({ juce::Colour (0xffeeeeea), centre.x - radius * 0.4f, centre.y - radius * 0.5f, juce::Colour (0xff6c6c6e),
+                         centre.x + radius, centre.y + radius, true });
     g.fillPath (head);
 
     const auto along = juce::Point<float> (std::cos (slotAngle), std::sin (slotAngle)) * (radius * 0.8f);
@@ -182,8 +181,8 @@ void PanelPainter::paintRockerBezel (juce::Graphics& g)
     bezel.addRoundedRectangle (rockerBezel, 5.0f);
     juce::DropShadow (juce::Colours::black.withAlpha (0.45f), 7, { 2, 3 }).drawForPath (g, bezel);
 
-    g.setGradientFill ({ juce::Colour (0xff3a3836), 0.0f, rockerBezel.getY(), juce::Colour (0xff141413), 0.0f,
-                         rockerBezel.getBottom(), false });
+    g.setGradientFill (
+        { juce::Colour (0xff3a3836), 0.0f, rockerBezel.getY(), juce::Colour (0xff141413), 0.0f, rockerBezel.getBottom(), false });
     g.fillPath (bezel);
     g.setGradientFill ({ juce::Colours::white.withAlpha (0.35f), rockerBezel.getX(), rockerBezel.getY(),
                          juce::Colours::transparentWhite, rockerBezel.getCentreX(), rockerBezel.getCentreY(), false });
@@ -196,8 +195,7 @@ void PanelPainter::paintRockerBezel (juce::Graphics& g)
 
 void PanelPainter::paintLedge (juce::Graphics& g)
 {
-    const juce::Rectangle<float> ledge { (float) woodWidth + 1.0f, 187.0f, (float) (PanelLayout::width - woodWidth - 1),
-                                         13.0f };
+    const juce::Rectangle<float> ledge { (float) woodWidth + 1.0f, 187.0f, (float) (PanelLayout::width - woodWidth - 1), 13.0f };
 
     g.setColour (juce::Colours::black.withAlpha (0.12f));
     g.fillRect (ledge.withY (185.0f).withHeight (2.0f));
@@ -208,8 +206,8 @@ void PanelPainter::paintLedge (juce::Graphics& g)
     g.fillRect (ledge.withHeight (1.0f));
     g.setColour (juce::Colour (0xff8a7f68));
     g.fillRect (ledge.withY (ledge.getBottom()).withHeight (1.0f));
-    g.setGradientFill ({ juce::Colours::black.withAlpha (0.3f), 0.0f, ledge.getBottom() + 1.0f,
-                         juce::Colours::transparentBlack, 0.0f, ledge.getBottom() + 6.0f, false });
+    g.setGradientFill ({ juce::Colours::black.withAlpha (0.3f), 0.0f, ledge.getBottom() + 1.0f, juce::Colours::transparentBlack,
+                         0.0f, ledge.getBottom() + 6.0f, false });
     g.fillRect (ledge.withY (ledge.getBottom() + 1.0f).withHeight (5.0f));
 }
 
@@ -225,8 +223,8 @@ void PanelPainter::paintPlateRecess (juce::Graphics& g)
     g.setColour (juce::Colours::black.withAlpha (0.25f));
     g.fillRect (p.withTrimmedLeft (1.0f).withY (p.getY() + 1.0f).withHeight (1.0f));
     g.fillRect (p.withTrimmedTop (1.0f).withX (p.getX() + 1.0f).withWidth (1.0f));
-    g.setGradientFill ({ juce::Colours::black.withAlpha (0.16f), 0.0f, p.getY() + 2.0f, juce::Colours::transparentBlack,
-                         0.0f, p.getY() + 8.0f, false });
+    g.setGradientFill ({ juce::Colours::black.withAlpha (0.16f), 0.0f, p.getY() + 2.0f, juce::Colours::transparentBlack, 0.0f,
+                         p.getY() + 8.0f, false });
     g.fillRect (p.withTrimmedLeft (2.0f).withY (p.getY() + 2.0f).withHeight (6.0f));
     g.setGradientFill ({ juce::Colours::black.withAlpha (0.12f), p.getX() + 2.0f, 0.0f, juce::Colours::transparentBlack,
                          p.getX() + 7.0f, 0.0f, false });
@@ -236,8 +234,7 @@ void PanelPainter::paintPlateRecess (juce::Graphics& g)
     g.setColour (juce::Colours::white.withAlpha (0.5f));
     g.fillRect (p.withTrimmedLeft (p.getWidth() - 1.0f));
 
-    for (auto corner :
-         { juce::Point<float> (36.0f, 216.0f), { 552.0f, 216.0f }, { 36.0f, 283.0f }, { 552.0f, 283.0f } })
+    for (auto corner : { juce::Point<float> (36.0f, 216.0f), { 552.0f, 216.0f }, { 36.0f, 283.0f }, { 552.0f, 283.0f } })
         paintScrew (g, corner, 3.5f, corner.x * 0.37f + corner.y * 0.11f);
 
     paintLabel (g, "FLIP", 67.0f, 223.0f);
@@ -265,8 +262,7 @@ void PanelPainter::paintCables (juce::Graphics& g)
 
         juce::Path cable;
         cable.startNewSubPath (socketX - 14.0f, y);
-        cable.cubicTo (socketX - 22.0f, y, socketX - 12.0f - 4.0f * (float) i, y + drops[i] * 0.6f, -8.0f,
-                       y + drops[i]);
+        cable.cubicTo (socketX - 22.0f, y, socketX - 12.0f - 4.0f * (float) i, y + drops[i] * 0.6f, -8.0f, y + drops[i]);
 
         juce::Path plug;
         plug.addRoundedRectangle (socketX - 15.0f, y - 4.5f, 11.0f, 9.0f, 2.0f);
@@ -283,9 +279,7 @@ void PanelPainter::paintCables (juce::Graphics& g)
         g.strokePath (cable, juce::PathStrokeType (1.0f), juce::AffineTransform::translation (-1.3f, -1.3f));
 
         // The moulded boot, round in section: a highlight along its top, ribs for the grip.
-        juce::ColourGradient boot {
-            juce::Colour (0xff151516), 0.0f, y - 4.5f, juce::Colour (0xff050505), 0.0f, y + 4.5f, false
-        };
+        juce::ColourGradient boot { juce::Colour (0xff151516), 0.0f, y - 4.5f, juce::Colour (0xff050505), 0.0f, y + 4.5f, false };
         boot.addColour (0.25, juce::Colour (0xff505052));
         g.setGradientFill (boot);
         g.fillRoundedRectangle (socketX - 15.0f, y - 4.5f, 11.0f, 9.0f, 2.0f);
@@ -323,8 +317,8 @@ void PanelPainter::paintRocker (juce::Image& image, Lamp lamp) const
                             const auto crease = std::exp (-squared ((v - 0.5f) * paddle.getHeight() / 1.3f));
                             const auto texture = 0.96f + 0.08f * Noise::value (x * 1.7f, y * 1.7f, 41);
 
-                            const auto barMark = std::abs (x - centre.x) < 1.3f && y > paddle.getY() + 11.0f &&
-                                                 y < paddle.getY() + 25.0f;
+                            const auto barMark =
+                                std::abs (x - centre.x) < 1.3f && y > paddle.getY() + 11.0f && y < paddle.getY() + 25.0f;
                             const auto ringMark =
                                 std::abs (std::hypot (x - centre.x, y - (paddle.getBottom() - 18.0f)) - 5.0f) < 1.2f;
 

@@ -37,8 +37,8 @@ void PreviewComposer::composePanel (juce::Graphics& g, const juce::File& folder,
         g.drawImageAt (load (folder, "enableLitImage.png"), PanelLayout::enableLit().getX(),
                        top + PanelLayout::enableLit().getY());
 
-    g.drawImageAt (load (folder, powerOn ? "flipLitImage.png" : "flipLitDisabledImage.png"),
-                   PanelLayout::flipLit().getX(), top + PanelLayout::flipLit().getY());
+    g.drawImageAt (load (folder, powerOn ? "flipLitImage.png" : "flipLitDisabledImage.png"), PanelLayout::flipLit().getX(),
+                   top + PanelLayout::flipLit().getY());
     g.drawImageAt (load (folder, "logoImage.png"), PanelLayout::logo().getX(), top + PanelLayout::logo().getY());
 
     // What the editor adds over the pictures: the value read-outs, and on the lower panel the badge.
@@ -46,8 +46,7 @@ void PreviewComposer::composePanel (juce::Graphics& g, const juce::File& folder,
     g.setFont (12.0f);
     const char* readouts[] = { "250 ms", "-INF dB", "0 ms" };
     for (int i = 0; i < 3; ++i)
-        g.drawText (readouts[i],
-                    juce::Rectangle<float> (145.0f + 150.0f * (float) i, 160.0f + (float) top, 50.0f, 10.0f),
+        g.drawText (readouts[i], juce::Rectangle<float> (145.0f + 150.0f * (float) i, 160.0f + (float) top, 50.0f, 10.0f),
                     juce::Justification::centredRight, true);
 
     if (! powerOn)

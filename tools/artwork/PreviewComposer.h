@@ -12,6 +12,5 @@ public:
     static juce::Image compose (const juce::File& folder);
 
 private:
-    static void composePanel (juce::Graphics& g, const juce::File& folder, int top, bool powerOn,
-                              const int (&knobFrames)[3]);
+    static void composePanel (juce::Graphics& g, const juce::File& folder, int top, bool powerOn, const int (&knobFrames)[3]);
 };

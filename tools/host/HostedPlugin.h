@@ -19,10 +19,8 @@ public:
     virtual void setParameter (int index, double normalisedValue) = 0;
     virtual double getParameter (int index) = 0;
 
-    virtual void process (float* const* channels, int numChannels, int numSamples,
-                          const std::vector<MidiNote>& notes) = 0;
-    virtual void process (double* const* channels, int numChannels, int numSamples,
-                          const std::vector<MidiNote>& notes) = 0;
+    virtual void process (float* const* channels, int numChannels, int numSamples, const std::vector<MidiNote>& notes) = 0;
+    virtual void process (double* const* channels, int numChannels, int numSamples, const std::vector<MidiNote>& notes) = 0;
 
     // The state as the format stores it in a host's project.
     virtual std::vector<std::uint8_t> getState() = 0;

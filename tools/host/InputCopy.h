@@ -9,8 +9,7 @@ template <typename Sample>
 class InputCopy
 {
 public:
-    InputCopy (const Sample* const* channels, int numChannels, int numSamples)
-        : samples ((size_t) (numChannels * numSamples))
+    InputCopy (const Sample* const* channels, int numChannels, int numSamples) : samples ((size_t) (numChannels * numSamples))
     {
         for (int channel = 0; channel < numChannels; ++channel)
         {

@@ -84,8 +84,7 @@ std::vector<int> Vst2Plugin::getHostOpcodesReceived() const
 
 VstIntPtr Vst2Plugin::hostCallback (AEffect* effect, int opcode, int, VstIntPtr, void*, float)
 {
-    auto* plugin =
-        effect != nullptr && effect->user != nullptr ? static_cast<Vst2Plugin*> (effect->user) : pluginBeingMade;
+    auto* plugin = effect != nullptr && effect->user != nullptr ? static_cast<Vst2Plugin*> (effect->user) : pluginBeingMade;
 
     if (plugin == nullptr)
         return opcode == Vst2HostOpcode::version ? 2400 : 0;
@@ -148,8 +147,7 @@ void Vst2Plugin::setParameter (int index, double normalisedValue)
 double Vst2Plugin::getParameter (int index) { return effect->getParameter (effect, index); }
 
 template <typename Sample>
-void Vst2Plugin::processBlock (Sample* const* channels, int numChannels, int numSamples,
-                               const std::vector<MidiNote>& notes)
+void Vst2Plugin::processBlock (Sample* const* channels, int numChannels, int numSamples, const std::vector<MidiNote>& notes)
 {
     std::vector<VstMidiEvent> midiEvents (notes.size());
     const auto listSize = sizeof (VstEvents) + notes.size() * sizeof (VstEvent*);

@@ -40,8 +40,7 @@ public:
     double getParameter (int index) override;
 
     void process (float* const* channels, int numChannels, int numSamples, const std::vector<MidiNote>& notes) override;
-    void process (double* const* channels, int numChannels, int numSamples,
-                  const std::vector<MidiNote>& notes) override;
+    void process (double* const* channels, int numChannels, int numSamples, const std::vector<MidiNote>& notes) override;
 
     // A bank chunk or a program chunk; getState and setState use the bank chunk, as hosts do for projects.
     std::vector<std::uint8_t> getChunk (bool program);

@@ -25,8 +25,7 @@ public:
 
     tresult PLUGIN_API queryInterface (const TUID requested, void** object) override
     {
-        if (FUnknownPrivate::iidEqual (requested, FUnknown::iid) ||
-            FUnknownPrivate::iidEqual (requested, Interface::iid))
+        if (FUnknownPrivate::iidEqual (requested, FUnknown::iid) || FUnknownPrivate::iidEqual (requested, Interface::iid))
         {
             addRef();
             *object = static_cast<Interface*> (this);
@@ -149,9 +148,7 @@ public:
             if (note.on)
             {
                 event.type = Vst::Event::kNoteOnEvent;
-                event.noteOn = {
-                    (int16) note.channel, (int16) note.pitch, 0.0f, (float) note.velocity / 127.0f, 0, -1
-                };
+                event.noteOn = { (int16) note.channel, (int16) note.pitch, 0.0f, (float) note.velocity / 127.0f, 0, -1 };
             }
             else
             {
@@ -353,8 +350,7 @@ void Vst3Plugin::prepare (double sampleRate, int maxBlockSize, bool doublePrecis
 {
     stopProcessing();
 
-    Vst::ProcessSetup setup { Vst::kRealtime, doublePrecision ? Vst::kSample64 : Vst::kSample32, maxBlockSize,
-                              sampleRate };
+    Vst::ProcessSetup setup { Vst::kRealtime, doublePrecision ? Vst::kSample64 : Vst::kSample32, maxBlockSize, sampleRate };
 
     if (audioProcessor->setupProcessing (setup) != kResultOk)
         throw std::runtime_error ("the processor refused the processing set-up");
@@ -374,8 +370,7 @@ void Vst3Plugin::setParameter (int index, double normalisedValue)
 double Vst3Plugin::getParameter (int index) { return controller->getParamNormalized ((Vst::ParamID) index); }
 
 template <typename Sample>
-void Vst3Plugin::processBlock (Sample* const* channels, int numChannels, int numSamples,
-                               const std::vector<MidiNote>& notes)
+void Vst3Plugin::processBlock (Sample* const* channels, int numChannels, int numSamples, const std::vector<MidiNote>& notes)
 {
     constexpr bool isDouble = std::is_same_v<Sample, double>;
     InputCopy<Sample> inputs (channels, numChannels, numSamples);

@@ -37,8 +37,7 @@ public:
     double getParameter (int index) override;
 
     void process (float* const* channels, int numChannels, int numSamples, const std::vector<MidiNote>& notes) override;
-    void process (double* const* channels, int numChannels, int numSamples,
-                  const std::vector<MidiNote>& notes) override;
+    void process (double* const* channels, int numChannels, int numSamples, const std::vector<MidiNote>& notes) override;
 
     // The component's state; restoring it hands it to the controller as well, as hosts do.
     std::vector<std::uint8_t> getState() override;

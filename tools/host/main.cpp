@@ -39,8 +39,7 @@ bool gateBehaved (const GateDemo& demo)
 {
     for (const auto& part : demo.getParts())
     {
-        const bool right =
-            part.noteHeld ? std::abs (part.levelDb - GateDemo::getToneLevelDb()) < 0.1 : std::isinf (part.levelDb);
+        const bool right = part.noteHeld ? std::abs (part.levelDb - GateDemo::getToneLevelDb()) < 0.1 : std::isinf (part.levelDb);
         if (! right)
             return false;
     }
