@@ -122,7 +122,8 @@ void LoopbackHttpServer::serve (std::shared_ptr<juce::StreamingSocket> connectio
             head << "Content-Length: " << (int) reply.body.getNumBytesAsUTF8() << "\r\n";
         head << "\r\n" << reply.body;
 
-        connection->write (head.toRawUTF8(), (int) head.getNumBytesAsUTF8());
+        // Counted before the write: a client can have read the answer before write() returns here.
         ++replies;
+        connection->write (head.toRawUTF8(), (int) head.getNumBytesAsUTF8());
     }
 }

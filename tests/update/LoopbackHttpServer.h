@@ -37,7 +37,7 @@ public:
 
     bool isListening() const;
     std::vector<Request> requests() const;
-    int repliesSent() const;
+    int repliesSent() const; // answers begun
     int connectionsClosedByClients() const;
 
 private:

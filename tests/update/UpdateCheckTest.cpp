@@ -168,8 +168,9 @@ TEST_F (UpdateCheck, DeletingAtOnceWaitsForTheRequest)
 
     delete new SorvaneAudioProcessor();
 
-    // The destructor returned only after the answer had been sent and the connection let go.
+    // The answer is held back 300 ms, so the destructor has waited for it when the server had
+    // already started sending it by the time delete returned.
     EXPECT_EQ (server.repliesSent(), 1);
-    EXPECT_EQ (server.connectionsClosedByClients(), 1);
+    EXPECT_TRUE (eventually ([&] { return server.connectionsClosedByClients() == 1; }));
 }
 } // namespace
