@@ -24,7 +24,8 @@ double floorGain (float value)
     if (! (decibels > -160.0))
         return 0.0;
 
-    // ln 10 in single precision: saved sessions were made with this rounding.
+    // ln 10 is taken in single precision on purpose: the floor levels are defined with that
+    // rounding, which differs from double precision from the eighth digit on.
     const double ln10 = (double) std::log (10.0f);
     return std::exp (ln10 * (decibels / 20.0));
 }
