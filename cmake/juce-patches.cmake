@@ -1,0 +1,84 @@
+# A few behaviours of Debian's JUCE 7.0.5 are mended at build time, each by one small unified diff in
+# cmake/juce-patches/. The framework's own files are never edited: for a module we build a mirror in
+# the build tree in which the files a diff touches, and the module's unity source, are copies, and
+# everything else is a symbolic link to the original; the diffs are applied to the copies and the
+# module's interface target is pointed at the mirror's unity source. A diff that no longer applies
+# (a JUCE upgrade) stops the configure step, so that the patch is dropped or looked at again.
+
+find_program(SORVANE_PATCH patch REQUIRED)
+
+# sorvane_patch_juce_module(<interface target> <module> <unity source> <diff>...)
+# The diffs name their files relative to the module's folder, with one leading component (a/, b/).
+function(sorvane_patch_juce_module target module unity)
+    set(original "${JUCE_MODULES_DIR}/${module}")
+    set(mirror "${CMAKE_BINARY_DIR}/juce-patched/${module}")
+    set(scratch "${CMAKE_BINARY_DIR}/juce-patched/.scratch/${module}")
+
+    set(copied "${unity}")
+    foreach(diff IN LISTS ARGN)
+        file(STRINGS "${diff}" targets REGEX "^\\+\\+\\+ ")
+        foreach(line IN LISTS targets)
+            string(REGEX REPLACE "^\\+\\+\\+ [^/]+/([^\t ]+).*$" "\\1" path "${line}")
+            list(APPEND copied "${path}")
+        endforeach()
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${diff}")
+    endforeach()
+    list(REMOVE_DUPLICATES copied)
+
+    # Patch fresh copies in a scratch folder, then move into the mirror only what changed, so that a
+    # second configure leaves the mirror's time stamps, and with them the build, alone.
+    file(REMOVE_RECURSE "${scratch}")
+    foreach(path IN LISTS copied)
+        get_filename_component(folder "${scratch}/${path}" DIRECTORY)
+        file(MAKE_DIRECTORY "${folder}")
+        # JUCE's files end their lines with CR LF; the diffs are kept with plain LF.
+        file(READ "${original}/${path}" text)
+        string(REPLACE "\r\n" "\n" text "${text}")
+        file(WRITE "${scratch}/${path}" "${text}")
+    endforeach()
+    foreach(diff IN LISTS ARGN)
+        execute_process(COMMAND "${SORVANE_PATCH}" --batch --forward --fuzz=0 --no-backup-if-mismatch
+                                -p1 -d "${scratch}" -i "${diff}"
+                        RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
+        if(failed)
+            message(FATAL_ERROR "${diff} does not apply to JUCE ${JUCE_VERSION}'s ${module}:\n${said}")
+        endif()
+    endforeach()
+
+    # Every folder on the way to a copied file is a real folder in the mirror; its other entries
+    # are links to the originals.
+    set(real_folders ".")
+    foreach(path IN LISTS copied)
+        get_filename_component(folder "${path}" DIRECTORY)
+        while(folder)
+            list(APPEND real_folders "${folder}")
+            get_filename_component(folder "${folder}" DIRECTORY)
+        endwhile()
+    endforeach()
+    list(REMOVE_DUPLICATES real_folders)
+
+    foreach(folder IN LISTS real_folders)
+        file(MAKE_DIRECTORY "${mirror}/${folder}")
+        file(GLOB entries RELATIVE "${original}/${folder}" "${original}/${folder}/*")
+        foreach(entry IN LISTS entries)
+            if(folder STREQUAL ".")
+                set(path "${entry}")
+            else()
+                set(path "${folder}/${entry}")
+            endif()
+            if(path IN_LIST copied)
+                file(COPY_FILE "${scratch}/${path}" "${mirror}/${path}" ONLY_IF_DIFFERENT)
+            elseif(NOT path IN_LIST real_folders AND NOT EXISTS "${mirror}/${path}")
+                file(CREATE_LINK "${original}/${path}" "${mirror}/${path}" SYMBOLIC)
+            endif()
+        endforeach()
+    endforeach()
+    file(REMOVE_RECURSE "${scratch}")
+
+    get_target_property(sources ${target} INTERFACE_SOURCES)
+    list(TRANSFORM sources REPLACE "^${original}/${unity}$" "${mirror}/${unity}")
+    set_property(TARGET ${target} PROPERTY INTERFACE_SOURCES "${sources}")
+endfunction()
+
+sorvane_patch_juce_module(juce_graphics juce_graphics juce_graphics.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/freetype-font-collections.diff)
