@@ -44,6 +44,7 @@ int main (int argc, char** argv)
 
     registerGateBenchmarks();
     registerStateBenchmarks();
+    registerEditorBenchmarks();
 
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks (&reporter);

@@ -3,3 +3,4 @@
 // Each registers its benchmarks with Google Benchmark; main calls them before running.
 void registerGateBenchmarks();
 void registerStateBenchmarks();
+void registerEditorBenchmarks();

@@ -11,7 +11,13 @@ constexpr double gateOverReferenceTarget = 1.25;
 const std::string gateTargetShape = "double/stereo/512/";
 constexpr double floatOverDoubleTarget = 1.5;
 
+// A full repaint within 1 ms, so that the 30 frames a second that the window's timer asks for cost
+// under 3 % of one core.
+constexpr double repaintTargetMicroseconds = 1000.0;
+constexpr double framesPerSecond = 1000.0 / 33.0;
+
 const std::string gatePrefix = "Gate/";
+const std::string editorPrefix = "Editor/";
 const std::string floatPrefix = "float/";
 
 bool startsWith (const std::string& text, const std::string& prefix) { return text.compare (0, prefix.size(), prefix) == 0; }
@@ -58,6 +64,19 @@ void SummaryReporter::ReportRuns (const std::vector<Run>& runs)
 
     for (const auto& run : runs)
     {
+        const auto& runName = run.run_name.function_name;
+
+        if (! run.error_occurred && startsWith (runName, editorPrefix) &&
+            (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
+        {
+            if (editorMicroseconds.count (runName) == 0)
+                editorOrder.push_back (runName);
+
+            // The benchmarks report in microseconds.
+            editorMicroseconds[runName].push_back (run.GetAdjustedCPUTime());
+            continue;
+        }
+
         const auto perSample = run.counters.find ("ns_per_sample");
 
         if (run.error_occurred || perSample == run.counters.end())
@@ -162,5 +181,29 @@ bool SummaryReporter::printSummary (std::ostream& out) const
                verdict (allocations[i] == 0.0));
     }
 
+    printEditorSummary (out);
     return allocationFree;
+}
+
+void SummaryReporter::printEditorSummary (std::ostream& out) const
+{
+    if (editorOrder.empty())
+        return;
+
+    print (out, "\n%-44s %9s %16s\n", "Window, CPU time per call (median)", "us", "at 30 per second");
+    Worst repaint;
+
+    for (const auto& name : editorOrder)
+    {
+        const double microseconds = median (editorMicroseconds.at (name));
+        print (out, "%-44s %9.1f %14.2f %%\n", name.substr (editorPrefix.size()).c_str(), microseconds,
+               microseconds * framesPerSecond / 1e4);
+
+        if (startsWith (name, editorPrefix + "repaint/"))
+            repaint.take (microseconds, name.substr (editorPrefix.size()));
+    }
+
+    print (out, "  repaint <= %.0f us: worst %.1f us (%s), %.2f %% of one core at 30 frames a second: %s\n",
+           repaintTargetMicroseconds, repaint.ratio, repaint.shape.c_str(), repaint.ratio * framesPerSecond / 1e4,
+           verdict (repaint.ratio <= repaintTargetMicroseconds));
 }

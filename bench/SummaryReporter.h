@@ -9,7 +9,8 @@
 
 // The console table, and after it the figures that matter side by side: each gate case against the
 // bare recurrence of the same shape, the single-precision path against the double-precision one,
-// and the heap allocations that processBlock made after prepareToPlay.
+// the heap allocations that processBlock made after prepareToPlay, and the window's repaint and
+// tick against the time that the timer's 30 frames a second leave them.
 class SummaryReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -29,7 +30,10 @@ private:
     };
 
     std::map<std::string, Figures> figures;
+    std::map<std::string, std::vector<double>> editorMicroseconds; // per call, median aggregate when only aggregates come
+    std::vector<std::string> editorOrder;
     std::vector<std::string> order; // the names as the runs arrived
 
     double nanosecondsPerSample (const std::string& name) const;
+    void printEditorSummary (std::ostream& out) const;
 };

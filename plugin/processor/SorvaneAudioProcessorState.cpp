@@ -1,7 +1,7 @@
+#include "ParameterAssignment.h"
 #include "SorvaneAudioProcessor.h"
 
 #include <cmath>
-#include <limits>
 
 // The saved state is the five parameter values as attributes of one XML element inside JUCE's
 // binary XML wrapper. Hosts keep it in projects and presets, so its bytes must not change.
@@ -9,18 +9,6 @@
 namespace
 {
 const char* const stateTag = "MYPLUGINSETTINGS";
-
-// Equal within float rounding: the tolerance under which a restored value counts as unchanged and
-// the host is not told. Infinities compare exactly, so they still reach the clamping assignment.
-bool approximatelyEqual (float a, float b)
-{
-    if (! (std::isfinite (a) && std::isfinite (b)))
-        return a == b;
-
-    const float difference = std::abs (a - b);
-    return difference <= std::numeric_limits<float>::min() ||
-           difference <= std::numeric_limits<float>::epsilon() * std::max (std::abs (a), std::abs (b));
-}
 
 void restoreSwitch (juce::AudioParameterBool& parameter, const juce::XmlElement& xml, const char* name)
 {
@@ -33,10 +21,8 @@ void restoreUnitValue (juce::AudioParameterFloat& parameter, const juce::XmlElem
     const auto value = (float) xml.getDoubleAttribute (name, (double) parameter.get());
 
     // Not-a-number would slip past the parameter's snapping and clamping and poison the gate.
-    if (std::isnan (value) || approximatelyEqual (value, parameter.get()))
-        return;
-
-    parameter = value;
+    if (! std::isnan (value))
+        assignNotifyingHost (parameter, value);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "CustomLookAndFeel_EnableBtn.h"
 #include "CustomLookAndFeel_FlipBtn.h"
 #include "CustomLookAndFeel_NoticationBtn.h"
+#include "ImageChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,6 @@ namespace
 {
 const juce::Button::ButtonState buttonStates[] = { juce::Button::buttonNormal, juce::Button::buttonOver,
                                                    juce::Button::buttonDown };
-
-bool isBlank (const juce::Image& image)
-{
-    for (int y = 0; y < image.getHeight(); ++y)
-        for (int x = 0; x < image.getWidth(); ++x)
-            if (image.getPixelAt (x, y).getAlpha() != 0)
-                return false;
-    return true;
-}
 
 // Snapshots of a toggle button in every combination of toggle, mouse and enabled state; true when
 // all of them are blank.

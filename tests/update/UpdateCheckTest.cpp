@@ -1,3 +1,4 @@
+#include "Eventually.h"
 #include "LoopbackHttpServer.h"
 #include "SorvaneAudioProcessor.h"
 
@@ -31,18 +32,6 @@ Reply redirectTo (const juce::String& location)
 }
 
 int serverPort() { return juce::URL (SORVANE_SERVER).getPort(); }
-
-bool eventually (const std::function<bool()>& condition, int timeoutMs = 10000)
-{
-    const auto deadline = Clock::now() + std::chrono::milliseconds (timeoutMs);
-    while (! condition())
-    {
-        if (Clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for (std::chrono::milliseconds (5));
-    }
-    return true;
-}
 
 class UpdateCheck : public ::testing::Test
 {
