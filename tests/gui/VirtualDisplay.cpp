@@ -40,7 +40,7 @@ int noteXError (Display*, XErrorEvent* error)
 
 // In the child, between fork and exec: Xvfb gets the pipe's write end as descriptor 3, on which
 // it writes its display number once it accepts connections.
-[[noreturn]] void becomeXvfb (int readyPipe)
+[[noreturn]] void becomeXvfb (const std::string& display, int readyPipe)
 {
     // The server ends with this process even if a test crashes, and holds none of the test
     // runner's output pipes open.
@@ -56,9 +56,10 @@ int noteXError (Display*, XErrorEvent* error)
         dup2 (readyPipe, 3);
 
     // Only the abstract socket is offered: it belongs to this network namespace, and no file in
-    // /tmp/.X11-unix is made that another server on the machine could be using.
-    execlp ("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-nolisten", "unix",
-            static_cast<char*> (nullptr));
+    // /tmp/.X11-unix is made that another server on the machine could be using. Without resets
+    // the keymap is compiled once, at the start.
+    execlp ("Xvfb", "Xvfb", display.c_str(), "-displayfd", "3", "-noreset", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+            "-nolisten", "unix", static_cast<char*> (nullptr));
     _exit (127);
 }
 
@@ -97,10 +98,15 @@ VirtualDisplay::VirtualDisplay()
     if (pipe2 (readyPipe, O_CLOEXEC) != 0)
         throw std::runtime_error ("no pipe for Xvfb");
 
+    // Xvfb compiles its keymap into a file named after the display number, in a folder that the
+    // whole machine shares, so two servers on one number that start together break each other's
+    // keymap. Servers in other network namespaces can't be seen, so that -displayfd would pick :0
+    // for all of them; a number made from this process's id is used by no other test running now.
+    const auto display = ":" + std::to_string (1000000 + getpid());
     server = fork();
 
     if (server == 0)
-        becomeXvfb (readyPipe[1]);
+        becomeXvfb (display, readyPipe[1]);
 
     close (readyPipe[1]);
 
