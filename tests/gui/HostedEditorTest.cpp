@@ -263,10 +263,12 @@ TEST_F (HostedEditor, OpensAndClosesTwentyTimesWhileAudioPlays)
 {
     AudioPump audio (*plugin);
 
+    // The last opening outlasts the two seconds after which the editor fetches its news, so that a
+    // closing also meets the fetch's thread pool.
     for (int time = 0; time < 20; ++time)
     {
         const HostedEditorWindow window (*plugin, windowPlace);
-        letTheLoopRun (100);
+        letTheLoopRun (time < 19 ? 100 : 2500);
         ASSERT_EQ (window.getEditorArea().getWidth(), 570) << "opening " << time + 1;
     }
 
