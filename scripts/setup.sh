@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config ccache
   juce-modules-source fst-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth python3 iproute2 patch
+  xvfb xauth python3 iproute2 patch valgrind
   fonts-noto-cjk
 )
 

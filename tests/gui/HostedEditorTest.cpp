@@ -1,0 +1,282 @@
+#include "HostedEditorWindow.h"
+#include "ScreenGrabber.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace
+{
+constexpr double sampleRate = 48000.0;
+constexpr int blockSize = 256;
+const juce::Point<int> windowPlace { 40, 60 };
+
+// The knob squares of the front panel, in the editor's coordinates.
+const juce::Rectangle<int> attackKnob { 134, 69, 86, 86 };
+const juce::Rectangle<int> levelKnob { 282, 69, 86, 86 };
+const juce::Rectangle<int> releaseKnob { 430, 69, 86, 86 };
+
+// What the editor draws over its background picture, in the editor's coordinates.
+const std::vector<juce::Rectangle<int>> drawnOverThePanel {
+    attackKnob,
+    levelKnob,
+    releaseKnob,
+    { 23, 39, 85, 147 },   // the lit Enable switch
+    { 24, 208, 77, 82 },   // the lit Flip switch
+    { 265, 227, 268, 52 }, // the logo
+    { 522, 215, 24, 24 },  // the update badge
+    // The value texts: their boxes are 50 by 10 at y 160, and the default font is taller.
+    { 140, 152, 60, 26 },
+    { 290, 152, 60, 26 },
+    { 440, 152, 60, 26 },
+};
+
+struct Difference
+{
+    int pixels = 0;
+    juce::Point<int> first;
+};
+
+// The pixels in which a channel of one picture differs from the other's by more than the
+// tolerance, leaving out those in any of the skipped rectangles. The pictures are of one size.
+Difference compare (const juce::Image& a, const juce::Image& b, int tolerance,
+                    const std::vector<juce::Rectangle<int>>& skipped = {})
+{
+    Difference difference;
+
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+        {
+            const auto isSkipped = std::any_of (skipped.begin(), skipped.end(), [x, y] (auto r) { return r.contains (x, y); });
+            const auto p = a.getPixelAt (x, y);
+            const auto q = b.getPixelAt (x, y);
+            const auto differs = std::abs (p.getRed() - q.getRed()) > tolerance ||
+                                 std::abs (p.getGreen() - q.getGreen()) > tolerance ||
+                                 std::abs (p.getBlue() - q.getBlue()) > tolerance;
+
+            if (isSkipped || ! differs)
+                continue;
+
+            if (difference.pixels++ == 0)
+                difference.first = { x, y };
+        }
+
+    return difference;
+}
+
+juce::Image loadPicture (const char* name)
+{
+    return juce::ImageFileFormat::loadFrom (juce::File (SORVANE_RESOURCES_DIR).getChildFile (name));
+}
+
+// Frame k of a knob strip: the 86 by 86 square at row 86 k.
+juce::Image knobFrame (const juce::Image& strip, int frame) { return strip.getClippedImage ({ 0, 86 * frame, 86, 86 }); }
+
+// Plays audio through the instance on a thread of its own, as a DAW's audio thread does while its
+// user opens and closes the plug-in's window: a steady signal in blocks paced at about their real
+// duration, with a note held in every other block.
+class AudioPump
+{
+public:
+    explicit AudioPump (juce::AudioPluginInstance& p) : plugin (p), thread ([this] { run(); }) {}
+    ~AudioPump() { stop(); }
+
+    void stop()
+    {
+        running = false;
+
+        if (thread.joinable())
+            thread.join();
+    }
+
+    int getNoteBlocks() const { return noteBlocks; }
+    int getNoteBlocksHeard() const { return noteBlocksHeard; }
+
+private:
+    void run()
+    {
+        juce::AudioBuffer<float> buffer (2, blockSize);
+        juce::MidiBuffer midi;
+
+        for (int block = 0; running; ++block)
+        {
+            const bool noteHeld = block % 2 == 0;
+
+            for (int channel = 0; channel < 2; ++channel)
+                juce::FloatVectorOperations::fill (buffer.getWritePointer (channel), 0.5f, blockSize);
+
+            midi.clear();
+            midi.addEvent (noteHeld ? juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100) : juce::MidiMessage::noteOff (1, 60),
+                           0);
+            plugin.processBlock (buffer, midi);
+
+            if (noteHeld)
+            {
+                ++noteBlocks;
+                noteBlocksHeard += buffer.getMagnitude (0, blockSize) > 0.0f ? 1 : 0;
+            }
+
+            std::this_thread::sleep_for (std::chrono::milliseconds (5));
+        }
+    }
+
+    juce::AudioPluginInstance& plugin;
+    std::atomic<bool> running { true };
+    int noteBlocks = 0;
+    int noteBlocksHeard = 0;
+    std::thread thread;
+};
+
+// The built VST3 module in JUCE's own host, with its editor opened in a window on the screen.
+class HostedEditor : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        juce::VST3PluginFormat format;
+        juce::OwnedArray<juce::PluginDescription> found;
+        format.findAllTypesForFile (found, BUILT_VST3_BUNDLE);
+        ASSERT_EQ (found.size(), 1);
+
+        juce::String error;
+        plugin = format.createInstanceFromDescription (*found.getFirst(), sampleRate, blockSize, error);
+        ASSERT_NE (plugin, nullptr) << error;
+        plugin->prepareToPlay (sampleRate, blockSize);
+    }
+
+    void TearDown() override
+    {
+        if (plugin != nullptr)
+            plugin->releaseResources();
+    }
+
+    // The host's message loop: it carries the plug-in's timer, painting and parameter changes too,
+    // since the plug-in runs its events on the run loop that the host lends it.
+    static void letTheLoopRun (int milliseconds) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
+
+    // Lets the loop run until the editor shows what the check wants, or for ten seconds at most (a
+    // loaded machine paints late), and gives the last picture seen for the assertions.
+    juce::Image shownOnceTrue (const HostedEditorWindow& window, std::function<bool (const juce::Image&)> check) const
+    {
+        const auto deadline = juce::Time::getMillisecondCounter() + 10000;
+
+        for (;;)
+        {
+            letTheLoopRun (50);
+            auto shown = screen.grab (window.getEditorArea());
+
+            if (check (shown) || juce::Time::getMillisecondCounter() > deadline)
+                return shown;
+        }
+    }
+
+    juce::AudioProcessorParameter* parameterNamed (const juce::String& name) const
+    {
+        for (auto* parameter : plugin->getParameters())
+            if (parameter->getName (100) == name)
+                return parameter;
+
+        return nullptr;
+    }
+
+    std::unique_ptr<juce::AudioPluginInstance> plugin;
+    const ScreenGrabber screen;
+};
+
+TEST_F (HostedEditor, ShowsTheFrontPanelPictureAndTheKnobsAtTheirStart)
+{
+    const HostedEditorWindow window (*plugin, windowPlace);
+    ASSERT_EQ (window.getEditorArea().getWidth(), 570);
+    ASSERT_EQ (window.getEditorArea().getHeight(), 300);
+
+    // Every picture is drawn unscaled with low resampling quality, so it reaches the 24-bit screen
+    // as it is; a level or two of rounding is allowed for.
+    const auto panel = loadPicture ("backgroundImage.png");
+    const struct
+    {
+        juce::Rectangle<int> place;
+        juce::Image firstFrame;
+    } knobs[] = { { attackKnob, knobFrame (loadPicture ("attackKnobStrip.png"), 0) },
+                  { levelKnob, knobFrame (loadPicture ("levelKnobStrip.png"), 0) },
+                  { releaseKnob, knobFrame (loadPicture ("releaseKnobStrip.png"), 0) } };
+
+    const auto panelDifference = [&] (const juce::Image& shown) { return compare (shown, panel, 2, drawnOverThePanel); };
+    const auto knobDifference = [&] (const juce::Image& shown, int knob)
+    { return compare (shown.getClippedImage (knobs[knob].place), knobs[knob].firstFrame, 2); };
+
+    const auto shown = shownOnceTrue (window,
+                                      [&] (const juce::Image& seen)
+                                      {
+                                          return panelDifference (seen).pixels == 0 && knobDifference (seen, 0).pixels == 0 &&
+                                                 knobDifference (seen, 1).pixels == 0 && knobDifference (seen, 2).pixels == 0;
+                                      });
+
+    // For people to look at: the window as the test saw it.
+    const juce::File screenshot (SCREENSHOT_FILE);
+    screenshot.deleteFile();
+    juce::FileOutputStream out (screenshot);
+    EXPECT_TRUE (out.openedOk() && juce::PNGImageFormat().writeImageToStream (shown, out)) << SCREENSHOT_FILE;
+
+    const auto difference = panelDifference (shown);
+    EXPECT_EQ (difference.pixels, 0) << "first at " << difference.first.toString() << ", see " << SCREENSHOT_FILE;
+
+    for (int knob = 0; knob < 3; ++knob)
+        EXPECT_EQ (knobDifference (shown, knob).pixels, 0) << "knob at " << knobs[knob].place.toString();
+}
+
+TEST_F (HostedEditor, TurningLevelFromTheHostTurnsTheLevelKnobAlone)
+{
+    auto* level = parameterNamed ("Level");
+    ASSERT_NE (level, nullptr);
+
+    // The knob's two ends of travel show the strip's first and last frames.
+    const auto strip = loadPicture ("levelKnobStrip.png");
+    const auto levelKnobDifference = [&] (const juce::Image& shown, int frame)
+    { return compare (shown.getClippedImage (levelKnob), knobFrame (strip, frame), 2).pixels; };
+    const auto levelKnobShows = [&] (int frame)
+    { return [&, frame] (const juce::Image& shown) { return levelKnobDifference (shown, frame) == 0; }; };
+
+    const HostedEditorWindow window (*plugin, windowPlace);
+    const auto before = shownOnceTrue (window, levelKnobShows (0));
+    level->setValueNotifyingHost (1.0f);
+    const auto atTop = shownOnceTrue (window, levelKnobShows (59));
+    level->setValueNotifyingHost (0.0f);
+    const auto atBottom = shownOnceTrue (window, levelKnobShows (0));
+
+    EXPECT_EQ (levelKnobDifference (before, 0), 0);
+    EXPECT_EQ (levelKnobDifference (atTop, 59), 0);
+    EXPECT_EQ (levelKnobDifference (atBottom, 0), 0);
+
+    for (const auto otherKnob : { attackKnob, releaseKnob })
+        EXPECT_EQ (compare (before.getClippedImage (otherKnob), atTop.getClippedImage (otherKnob), 0).pixels, 0)
+            << "knob at " << otherKnob.toString();
+}
+
+TEST_F (HostedEditor, OpensAndClosesTwentyTimesWhileAudioPlays)
+{
+    AudioPump audio (*plugin);
+
+    // The last opening outlasts the two seconds after which the editor fetches its news, so that a
+    // closing also meets the fetch's thread pool.
+    for (int time = 0; time < 20; ++time)
+    {
+        const HostedEditorWindow window (*plugin, windowPlace);
+        letTheLoopRun (time < 19 ? 100 : 2500);
+        ASSERT_EQ (window.getEditorArea().getWidth(), 570) << "opening " << time + 1;
+    }
+
+    EXPECT_EQ (plugin->getActiveEditor(), nullptr);
+    audio.stop();
+
+    // The gate kept opening for the notes all along.
+    EXPECT_GT (audio.getNoteBlocks(), 0);
+    EXPECT_EQ (audio.getNoteBlocksHeard(), audio.getNoteBlocks());
+}
+} // namespace
