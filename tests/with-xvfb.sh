@@ -2,19 +2,24 @@
 # Runs a command against an X server of its own: a fresh Xvfb, stopped when the command ends. Tests
 # that put windows on the screen run through this.
 #
-# Where namespaces are allowed, the server and the command get a private /tmp (a mount namespace of
-# their own). Servers in different network namespaces don't see each other's abstract sockets and
-# all take display :0, and would then share its lock file, its socket file and its compiled keymap.
+# Where namespaces are allowed, the server and the command get a private /tmp and a private keymap
+# folder (a mount namespace of their own). Servers in different network namespaces don't see each
+# other's abstract sockets and all take display :0, and would then share its lock file, its socket
+# file and the keymap that a server running as root compiles into /var/lib/xkb.
 if [ -z "$WITH_XVFB_PRIVATE_TMP" ] && unshare -rm true 2>/dev/null; then
     export WITH_XVFB_PRIVATE_TMP=1
-    exec unshare -rm sh -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp && mkdir -m 1777 /tmp/.X11-unix && exec "$0" "$@"' "$0" "$@"
+    exec unshare -rm sh -c '
+        mount -t tmpfs -o mode=1777 tmpfs /tmp && mkdir -m 1777 /tmp/.X11-unix &&
+        { [ ! -d /var/lib/xkb ] || mount -t tmpfs tmpfs /var/lib/xkb; } &&
+        exec "$0" "$@"' "$0" "$@"
 fi
 
 start_server()
 {
     fifo=$(mktemp -u) || return 1
     mkfifo "$fifo" || return 1
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+    # -noreset: a server rebuilds its keymap when its last client leaves, which a test may do mid-way.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
     server=$!
     read -r display <"$fifo"
     rm -f "$fifo"
