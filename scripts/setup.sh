@@ -8,7 +8,9 @@ packages=(
   juce-modules-source fst-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3 iproute2 patch valgrind
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-dejavu-core
+  # The plug-in opens web pages through xdg-open; the tests put a fake of their own ahead of it.
+  xdg-utils
 )
 
 missing=()

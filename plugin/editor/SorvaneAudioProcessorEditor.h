@@ -6,6 +6,7 @@
 #include "CustomLookAndFeel_LevelSlider.h"
 #include "CustomLookAndFeel_NoticationBtn.h"
 #include "CustomLookAndFeel_ReleaseSlider.h"
+#include "DisplayLanguage.h"
 #include "NewsInfo.h"
 #include "SorvaneAudioProcessor.h"
 
@@ -57,6 +58,8 @@ private:
     void openNewsPage();
     void drawBannerFrame();
     void showWebDialogWindow (const juce::String& pageURL, const juce::String& title, int width, int height);
+    void showAboutBox (const juce::String& title, const juce::String& text);
+    void showUpdateQuestion (DisplayLanguage::Language language, const juce::String& aboutTitle, const juce::String& aboutText);
 
     SorvaneAudioProcessor& processorRef;
 

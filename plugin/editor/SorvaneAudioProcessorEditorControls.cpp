@@ -74,8 +74,6 @@ void SorvaneAudioProcessorEditor::buttonClicked (juce::Button* button)
         openNewsPage();
 }
 
-void SorvaneAudioProcessorEditor::showAboutDialog() {}
-
 void SorvaneAudioProcessorEditor::openNewsPage() {}
 
 void SorvaneAudioProcessorEditor::handleAsyncUpdate() {}

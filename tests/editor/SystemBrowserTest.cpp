@@ -1,4 +1,5 @@
 #include "SystemBrowser.h"
+#include "FakeBrowser.h"
 
 #include <gtest/gtest.h>
 
@@ -6,18 +7,16 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-// The launcher against a fake xdg-open put first on PATH: a shell script that records the
-// arguments it was given, so that what reaches the browser's side can be read back exactly.
+// The launcher against a fake xdg-open put first on PATH, which records the arguments it was given.
 
 namespace
 {
-using Arguments = std::vector<std::string>;
+using Arguments = FakeBrowser::Arguments;
 
 bool hasNoChildToReap()
 {
@@ -35,81 +34,9 @@ pid_t parentOf (pid_t pid)
 class SystemBrowserTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE (folder.createDirectory());
-        ASSERT_TRUE (records.createDirectory());
-        ASSERT_TRUE (bin.createDirectory());
+    void SetUp() override { ASSERT_TRUE (browser.install()); }
 
-        // Each run writes its record under a hidden name and renames it, so a visible record is whole.
-        // A run lingers, as a browser in the foreground would, for as long as the test asks.
-        const auto fake = bin.getChildFile ("xdg-open");
-        const auto script = juce::String (R"(#!/bin/sh
-PATH=/usr/bin:/bin
-printf '%s\0' "$@" > RECORDS/.$$ && mv RECORDS/.$$ RECORDS/$$
-exec sleep "${SORVANE_FAKE_BROWSER_SECONDS:-0}"
-)");
-        ASSERT_TRUE (
-            fake.replaceWithText (script.replace ("RECORDS", records.getFullPathName().quoted ('\'')), false, false, "\n"));
-        ASSERT_TRUE (fake.setExecutePermission (true));
-
-        if (const auto* path = std::getenv ("PATH"))
-            savedPath = path;
-        setenv ("PATH", bin.getFullPathName().toRawUTF8(), 1);
-
-        // A shell expansion of the address would run here, where the tests look for what it made.
-        savedDirectory = juce::File::getCurrentWorkingDirectory();
-        folder.setAsCurrentWorkingDirectory();
-    }
-
-    void TearDown() override
-    {
-        for (const auto& record : records.findChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, false))
-            if (const auto pid = record.getFileName().getIntValue(); pid > 1)
-                kill (pid, SIGKILL);
-
-        unsetenv ("SORVANE_FAKE_BROWSER_SECONDS");
-        if (savedPath)
-            setenv ("PATH", savedPath->c_str(), 1);
-        else
-            unsetenv ("PATH");
-        savedDirectory.setAsCurrentWorkingDirectory();
-        folder.deleteRecursively();
-    }
-
-    // Polls until `count` runs of the fake have left their records, for a few seconds at most.
-    juce::Array<juce::File> waitForRecords (int count) const
-    {
-        const auto deadline = juce::Time::getMillisecondCounter() + 5000;
-        for (;;)
-        {
-            auto found = records.findChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, false);
-            if (found.size() >= count || juce::Time::getMillisecondCounter() > deadline)
-                return found;
-            juce::Thread::sleep (10);
-        }
-    }
-
-    static Arguments argumentsIn (const juce::File& record)
-    {
-        juce::MemoryBlock bytes;
-        record.loadFileAsData (bytes);
-        const std::string all (static_cast<const char*> (bytes.getData()), bytes.getSize());
-
-        Arguments arguments;
-        for (std::string::size_type start = 0, end; (end = all.find ('\0', start)) != std::string::npos; start = end + 1)
-            arguments.push_back (all.substr (start, end - start));
-        return arguments;
-    }
-
-    const juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                                  .getNonexistentChildFile ("sorvane-browser-" + juce::String (getpid()), "", false);
-    const juce::File records = folder.getChildFile ("records");
-    const juce::File bin = folder.getChildFile ("bin");
-
-private:
-    std::optional<std::string> savedPath;
-    juce::File savedDirectory;
+    FakeBrowser browser;
 };
 } // namespace
 
@@ -152,16 +79,16 @@ TEST_F (SystemBrowserTest, OpensOnlyHttpAndHttpsAddressesWithAHost)
         if (c.opened)
         {
             opened.push_back (c.address);
-            waitForRecords ((int) opened.size());
+            browser.waitForRecords ((int) opened.size());
         }
     }
 
     // The table ends with an address that is opened, so a refused one started by mistake would
     // have left its record by now.
     Arguments received;
-    for (const auto& record : waitForRecords ((int) opened.size()))
+    for (const auto& record : browser.waitForRecords ((int) opened.size()))
     {
-        const auto arguments = argumentsIn (record);
+        const auto arguments = FakeBrowser::argumentsIn (record);
         ASSERT_EQ (arguments.size(), 1u);
         received.push_back (arguments.front());
     }
@@ -176,10 +103,10 @@ TEST_F (SystemBrowserTest, HandsTheAddressOverAsOneArgumentUntouchedByAnyShell)
 
     ASSERT_TRUE (SystemBrowser::open (juce::String::fromUTF8 (address.c_str())));
 
-    const auto found = waitForRecords (1);
+    const auto found = browser.waitForRecords (1);
     ASSERT_EQ (found.size(), 1);
-    EXPECT_EQ (argumentsIn (found.getFirst()), Arguments { address });
-    EXPECT_FALSE (folder.getChildFile ("x").exists());
+    EXPECT_EQ (FakeBrowser::argumentsIn (found.getFirst()), Arguments { address });
+    EXPECT_FALSE (browser.folder.getChildFile ("x").exists());
 }
 
 TEST_F (SystemBrowserTest, LeavesNoChildBehindWhetherTheBrowserQuitsOrStays)
@@ -190,7 +117,7 @@ TEST_F (SystemBrowserTest, LeavesNoChildBehindWhetherTheBrowserQuitsOrStays)
         ASSERT_TRUE (SystemBrowser::open ("http://127.0.0.1/"));
         EXPECT_TRUE (hasNoChildToReap()) << stays;
 
-        const auto found = waitForRecords (1);
+        const auto found = browser.waitForRecords (1);
         ASSERT_EQ (found.size(), 1);
         EXPECT_TRUE (hasNoChildToReap()) << stays;
         if (stays)
@@ -207,9 +134,9 @@ TEST_F (SystemBrowserTest, LeavesNoChildBehindWhetherTheBrowserQuitsOrStays)
 TEST_F (SystemBrowserTest, LooksForXdgOpenOnPathAsAShellDoes)
 {
     // Passed over: a folder that is missing, a file that is not executable, a folder of that name.
-    const auto missing = folder.getChildFile ("missing");
-    const auto notExecutable = folder.getChildFile ("not-executable");
-    const auto notAFile = folder.getChildFile ("not-a-file");
+    const auto missing = browser.folder.getChildFile ("missing");
+    const auto notExecutable = browser.folder.getChildFile ("not-executable");
+    const auto notAFile = browser.folder.getChildFile ("not-a-file");
     ASSERT_TRUE (notExecutable.getChildFile ("xdg-open").create());
     ASSERT_TRUE (notAFile.getChildFile ("xdg-open").createDirectory());
     const auto unusable = missing.getFullPathName() + ":" + notExecutable.getFullPathName() + ":" + notAFile.getFullPathName();
@@ -218,7 +145,7 @@ TEST_F (SystemBrowserTest, LooksForXdgOpenOnPathAsAShellDoes)
     EXPECT_FALSE (SystemBrowser::open ("http://127.0.0.1/"));
     EXPECT_TRUE (hasNoChildToReap());
 
-    setenv ("PATH", (unusable + ":" + bin.getFullPathName()).toRawUTF8(), 1);
+    setenv ("PATH", (unusable + ":" + browser.bin.getFullPathName()).toRawUTF8(), 1);
     ASSERT_TRUE (SystemBrowser::open ("http://127.0.0.1/"));
-    EXPECT_EQ (waitForRecords (1).size(), 1);
+    EXPECT_EQ (browser.waitForRecords (1).size(), 1);
 }

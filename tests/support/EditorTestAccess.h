@@ -2,8 +2,8 @@
 
 #include "SorvaneAudioProcessorEditor.h"
 
-// The editor's inner state, for tests and benchmarks: its controls, the banner members that the news
-// work sets, the figures that the timer computes, and the banner's frame composition.
+// The editor's inner state, for tests and benchmarks: its controls, its dialogs, the banner members
+// that the news work sets, the figures that the timer computes, and the banner's frame composition.
 struct SorvaneAudioProcessorEditorTestAccess
 {
     explicit SorvaneAudioProcessorEditorTestAccess (SorvaneAudioProcessorEditor& e) : editor (e) {}
@@ -16,6 +16,9 @@ struct SorvaneAudioProcessorEditorTestAccess
     juce::ImageButton& logoButton() { return editor.logoButton; }
     juce::ImageButton& notificationButton() { return editor.notificationButton; }
     juce::ImageButton& bannerButton() { return editor.bannerButton; }
+
+    juce::AlertWindow* aboutWindow() const { return editor.aboutWindow.get(); }
+    juce::AlertWindow* updateWindow() const { return editor.updateWindow.get(); }
 
     double attackDisplayMs() const { return editor.attackDisplayMs; }
     double levelDisplayDb() const { return editor.levelDisplayDb; }
