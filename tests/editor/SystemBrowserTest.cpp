@@ -1,4 +1,5 @@
 #include "SystemBrowser.h"
+#include "FakeXdgOpen.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,11 @@
 #include <unistd.h>
 #include <vector>
 
-// The launcher against a fake xdg-open put first on PATH: a shell script that records the
-// arguments it was given, so that what reaches the browser's side can be read back exactly.
+// The launcher against a fake xdg-open put first on PATH, which records the arguments it was given.
 
 namespace
 {
-using Arguments = std::vector<std::string>;
+using Arguments = FakeXdgOpen::Arguments;
 
 bool hasNoChildToReap()
 {
@@ -35,81 +35,14 @@ pid_t parentOf (pid_t pid)
 class SystemBrowserTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE (folder.createDirectory());
-        ASSERT_TRUE (records.createDirectory());
-        ASSERT_TRUE (bin.createDirectory());
+    void SetUp() override { ASSERT_TRUE (fake.isReady()); }
 
-        // Each run writes its record under a hidden name and renames it, so a visible record is whole.
-        // A run lingers, as a browser in the foreground would, for as long as the test asks.
-        const auto fake = bin.getChildFile ("xdg-open");
-        const auto script = juce::String (R"(#!/bin/sh
-PATH=/usr/bin:/bin
-printf '%s\0' "$@" > RECORDS/.$$ && mv RECORDS/.$$ RECORDS/$$
-exec sleep "${SORVANE_FAKE_BROWSER_SECONDS:-0}"
-)");
-        ASSERT_TRUE (
-            fake.replaceWithText (script.replace ("RECORDS", records.getFullPathName().quoted ('\'')), false, false, "\n"));
-        ASSERT_TRUE (fake.setExecutePermission (true));
+    juce::Array<juce::File> waitForRecords (int count) const { return fake.waitForRecords (count); }
+    static Arguments argumentsIn (const juce::File& record) { return FakeXdgOpen::argumentsIn (record); }
 
-        if (const auto* path = std::getenv ("PATH"))
-            savedPath = path;
-        setenv ("PATH", bin.getFullPathName().toRawUTF8(), 1);
-
-        // A shell expansion of the address would run here, where the tests look for what it made.
-        savedDirectory = juce::File::getCurrentWorkingDirectory();
-        folder.setAsCurrentWorkingDirectory();
-    }
-
-    void TearDown() override
-    {
-        for (const auto& record : records.findChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, false))
-            if (const auto pid = record.getFileName().getIntValue(); pid > 1)
-                kill (pid, SIGKILL);
-
-        unsetenv ("SORVANE_FAKE_BROWSER_SECONDS");
-        if (savedPath)
-            setenv ("PATH", savedPath->c_str(), 1);
-        else
-            unsetenv ("PATH");
-        savedDirectory.setAsCurrentWorkingDirectory();
-        folder.deleteRecursively();
-    }
-
-    // Polls until `count` runs of the fake have left their records, for a few seconds at most.
-    juce::Array<juce::File> waitForRecords (int count) const
-    {
-        const auto deadline = juce::Time::getMillisecondCounter() + 5000;
-        for (;;)
-        {
-            auto found = records.findChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, false);
-            if (found.size() >= count || juce::Time::getMillisecondCounter() > deadline)
-                return found;
-            juce::Thread::sleep (10);
-        }
-    }
-
-    static Arguments argumentsIn (const juce::File& record)
-    {
-        juce::MemoryBlock bytes;
-        record.loadFileAsData (bytes);
-        const std::string all (static_cast<const char*> (bytes.getData()), bytes.getSize());
-
-        Arguments arguments;
-        for (std::string::size_type start = 0, end; (end = all.find ('\0', start)) != std::string::npos; start = end + 1)
-            arguments.push_back (all.substr (start, end - start));
-        return arguments;
-    }
-
-    const juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                                  .getNonexistentChildFile ("sorvane-browser-" + juce::String (getpid()), "", false);
-    const juce::File records = folder.getChildFile ("records");
-    const juce::File bin = folder.getChildFile ("bin");
-
-private:
-    std::optional<std::string> savedPath;
-    juce::File savedDirectory;
+    FakeXdgOpen fake;
+    const juce::File& folder = fake.folder;
+    const juce::File& bin = fake.bin;
 };
 } // namespace
 
