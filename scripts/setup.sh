@@ -8,6 +8,8 @@ packages=(
   juce-modules-source fst-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3 iproute2 patch
+  # JUCE loads GTK and WebKitGTK for the news page's browser by the names only these packages give.
+  libgtk-3-dev libwebkit2gtk-4.0-dev
   fonts-noto-cjk
 )
 
