@@ -5,6 +5,9 @@
 #include <juce_gui_extra/juce_gui_extra.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <unistd.h>
 
 // The news page's dialog window: its layout, its one page, and how it closes. The embedded browser
 // is the framework's WebKitGTK child process, drawing into a window of its own on the tests' X server.
@@ -38,6 +41,17 @@ bool closesSoon (const WebDialog& dialog)
 }
 
 const juce::String homePage = onServer ("/news/page.html");
+
+// The browser's child process is a fork of the process that opens the dialog and runs its exit
+// handlers when it quits, as it would run a host's; this one keeps it busy for a while.
+std::atomic<bool> childQuitsSlowly { false };
+const pid_t testProcess = getpid();
+
+void quitSlowlyInTheBrowsersChild()
+{
+    if (getpid() != testProcess && childQuitsSlowly)
+        sleep (30);
+}
 
 int pixelsOfColour (const juce::Image& image, juce::Colour colour)
 {
@@ -186,6 +200,21 @@ TEST_F (NewsTest, OkEscapeAndTheCloseButtonEachCloseAndDeleteTheDialog)
         close (dialog);
         EXPECT_TRUE (closesSoon (dialog));
     }
+}
+
+TEST_F (NewsTest, ClosingTheDialogEndsABrowserChildThatIsSlowToQuit)
+{
+    ASSERT_EQ (std::atexit (quitSlowlyInTheBrowsersChild), 0);
+    openEditor();
+    childQuitsSlowly = true;
+    inside().showWebDialogWindow (homePage, "Sorvane news", 800, 600);
+    childQuitsSlowly = false;
+    const auto dialog = onlyDialog();
+    ASSERT_NE (dialog.okButton, nullptr);
+
+    // The framework waits 1.5 s for the child before it ends it.
+    click (*dialog.okButton);
+    EXPECT_TRUE (closesSoon (dialog));
 }
 
 TEST_F (NewsTest, ShowsTheServedPageInsideTheDialog)
