@@ -75,7 +75,3 @@ void SorvaneAudioProcessorEditor::buttonClicked (juce::Button* button)
 }
 
 void SorvaneAudioProcessorEditor::showAboutDialog() {}
-
-void SorvaneAudioProcessorEditor::openNewsPage() {}
-
-void SorvaneAudioProcessorEditor::handleAsyncUpdate() {}
