@@ -115,6 +115,8 @@ void closeDialogs()
     for (auto* dialog : dialogsOnScreen())
         dialog->exitModalState (0);
 
-    for (int i = 0; i < 100 && ! dialogsOnScreen().isEmpty(); ++i)
+    // Each waits for its browser's child process to quit.
+    for (const auto deadline = juce::Time::getMillisecondCounter() + 15000;
+         ! dialogsOnScreen().isEmpty() && juce::Time::getMillisecondCounter() < deadline;)
         pumpMessages (20);
 }

@@ -33,9 +33,12 @@ WebDialog onlyDialog()
              dynamic_cast<juce::Button*> (content->getChildComponent (1)) };
 }
 
-bool closesSoon (const WebDialog& dialog)
+// Closing waits for the browser's child process to quit, and a page takes its time to load on a
+// loaded machine: the bound is generous, and only a failing test waits it out.
+bool closesSoon (const WebDialog& dialog, int timeoutMs = 15000)
 {
-    for (int i = 0; i < 150 && dialog.window != nullptr; ++i)
+    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+    while (dialog.window != nullptr && juce::Time::getMillisecondCounter() < deadline)
         pumpMessages (20);
     return dialog.window == nullptr;
 }
@@ -233,15 +236,14 @@ TEST_F (NewsTest, ShowsTheServedPageInsideTheDialog)
     EXPECT_EQ (dialog->getHeight(), 400);
 
     juce::Image screen;
-    const auto shown = [&]
+    bool pageShown = false;
+    for (const auto deadline = juce::Time::getMillisecondCounter() + 30000;
+         ! pageShown && juce::Time::getMillisecondCounter() < deadline;)
     {
         pumpMessages (100);
         screen = grabScreen (dialog->getScreenBounds());
-        return pixelsOfColour (screen, pageColour) > 640 * 300;
-    };
-    bool pageShown = false;
-    for (int i = 0; i < 100 && ! pageShown; ++i)
-        pageShown = shown();
+        pageShown = pixelsOfColour (screen, pageColour) > 640 * 300;
+    }
 
     juce::FileOutputStream out (juce::File::getCurrentWorkingDirectory().getChildFile ("web-dialog.png"));
     out.setPosition (0);
