@@ -269,7 +269,8 @@ juce::Image NewsReader::readPicture (const void* data, size_t size)
 
     const auto announced = announcedPictureSize (data, size);
 
-    if (! announced || announced->width <= 0 || announced->height <= 0 || announced->width * announced->height > maxPicturePixels)
+    // Divided rather than multiplied: a PNG may announce up to 2^32 - 1 by 2^32 - 1.
+    if (! announced || announced->width <= 0 || announced->height <= 0 || announced->width > maxPicturePixels / announced->height)
         return {};
 
     // A picture without pixels would be valid to the framework, but nothing can scroll through it.

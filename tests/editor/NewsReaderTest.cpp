@@ -243,6 +243,9 @@ TEST (NewsReader, DecodesNoPictureWhoseHeaderAnnouncesTooManyPixels)
     auto png = pngOf (codedPicture (40, 30));
     putBigEndian (png, 16, 100000, 4);
     putBigEndian (png, 20, 100000, 4);
+    auto widestPng = png;
+    putBigEndian (widestPng, 16, 0xffffffff, 4);
+    putBigEndian (widestPng, 20, 0xffffffff, 4);
 
     auto jpeg = jpegOf (codedPicture (40, 30));
     const auto frame = frameHeaderOf (jpeg);
@@ -265,6 +268,7 @@ TEST (NewsReader, DecodesNoPictureWhoseHeaderAnnouncesTooManyPixels)
         juce::int64 width, height;
     } cases[] = {
         { "PNG", png, 100000, 100000 },
+        { "PNG of the largest size its header can hold", widestPng, 0xffffffff, 0xffffffff },
         { "JPEG", jpeg, 60000, 60000 },
         { "GIF", gif, 65535, 65535 },
         { "GIF of no width", gifWithoutWidth, 0, 1 },
