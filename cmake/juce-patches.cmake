@@ -82,3 +82,5 @@ endfunction()
 
 sorvane_patch_juce_module(juce_graphics juce_graphics juce_graphics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/freetype-font-collections.diff)
+sorvane_patch_juce_module(juce_gui_extra juce_gui_extra juce_gui_extra.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/webbrowser-child-exit.diff)

@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3 iproute2 patch valgrind
   fonts-noto-cjk fonts-dejavu-core
+  # JUCE loads GTK and WebKitGTK for the news page's browser by the names only these packages give.
+  libgtk-3-dev libwebkit2gtk-4.0-dev
   # The plug-in opens web pages through xdg-open; the tests put a fake of their own ahead of it.
   xdg-utils
 )

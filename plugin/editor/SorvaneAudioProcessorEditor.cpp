@@ -114,10 +114,15 @@ SorvaneAudioProcessorEditor::~SorvaneAudioProcessorEditor()
                                                                               &enableButton, &flipButton, &notificationButton })
         control->setLookAndFeel (nullptr);
 
-    // A running news job still reaches the pool through newsPool, so the pointer must outlive the
-    // pool's shutdown: it is let go only once every job has ended.
+    // A download under way would hold its job, and with it this destructor, until the server
+    // answered or its time-out ran out: the downloads are cancelled first, so the jobs end at once
+    // and the pool never has to end a thread by force. A running news job still reaches the pool
+    // through newsPool, so the pointer must outlive the pool's shutdown.
+    newsDownloads.cancelAllAndClose();
+
     if (newsPool != nullptr)
     {
+        newsPool->removeAllJobs (true, 10000);
         delete newsPool.get();
         newsPool.release();
     }

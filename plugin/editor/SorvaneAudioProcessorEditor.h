@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CancellableDownloads.h"
 #include "CustomLookAndFeel_AttackSlider.h"
 #include "CustomLookAndFeel_EnableBtn.h"
 #include "CustomLookAndFeel_FlipBtn.h"
@@ -55,6 +56,8 @@ private:
     void setDefaultTypefaceForDisplayLanguage();
     void updateDisplayValues();
     void runNewsFetchTrigger();
+    void fetchNewsJob (const juce::String& address);
+    void downloadBannerJob (NewsInfo& record);
     void openNewsPage();
     void drawBannerFrame();
     void showWebDialogWindow (const juce::String& pageURL, const juce::String& title, int width, int height);
@@ -95,6 +98,9 @@ private:
     std::unique_ptr<juce::ThreadPool> newsPool;
     juce::CriticalSection newsLock;
     std::unique_ptr<NewsInfo> newsInfo;
+    // The news jobs' downloads, which the destructor cancels before it stops newsPool. Its own lock
+    // guards only its list of running downloads; newsLock alone guards the record.
+    CancellableDownloads newsDownloads;
 
     int bannerScrollX = 0;
     juce::uint32 newsFetchDueMs;

@@ -73,7 +73,3 @@ void SorvaneAudioProcessorEditor::buttonClicked (juce::Button* button)
     if (button == &bannerButton)
         openNewsPage();
 }
-
-void SorvaneAudioProcessorEditor::openNewsPage() {}
-
-void SorvaneAudioProcessorEditor::handleAsyncUpdate() {}

@@ -80,5 +80,3 @@ void SorvaneAudioProcessorEditor::drawBannerFrame()
     if (++bannerScrollX >= width)
         bannerScrollX = 0;
 }
-
-void SorvaneAudioProcessorEditor::runNewsFetchTrigger() {}

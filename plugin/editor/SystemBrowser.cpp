@@ -108,6 +108,8 @@ struct Launch
 }
 } // namespace
 
+bool SystemBrowser::isWebAddress (const juce::String& address) { return isWebAddressWithHost (address); }
+
 bool SystemBrowser::open (const juce::String& address)
 {
     if (! isWebAddressWithHost (address))

@@ -13,5 +13,9 @@ public:
     // xdg-open was found on PATH and started; never waits for the browser, and logs nothing.
     static bool open (const juce::String& address);
 
+    // Whether open() would pass the address on: http or https, with a host, without control
+    // characters. The news work holds every address from the network to the same rule.
+    static bool isWebAddress (const juce::String& address);
+
     SystemBrowser() = delete;
 };

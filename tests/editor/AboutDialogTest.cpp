@@ -1,5 +1,5 @@
 #include "EditorFixture.h"
-#include "FakeBrowser.h"
+#include "FakeXdgOpen.h"
 
 #include <algorithm>
 #include <optional>
@@ -197,7 +197,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE (EditorTest::SetUp());
-        ASSERT_TRUE (browser.install());
+        ASSERT_TRUE (browser.isReady());
     }
 
     static void useLanguage (const char* tag)
@@ -205,7 +205,7 @@ protected:
         DisplayLanguage::setSourceForTesting ([tag = juce::String::fromUTF8 (tag)] { return tag; });
     }
 
-    FakeBrowser browser;
+    FakeXdgOpen browser;
 };
 } // namespace
 
@@ -292,7 +292,7 @@ TEST_F (AboutDialogTest, EveryAnswerButYesLeadsToTheAboutBoxAndYesOpensTheHomePa
     // Yes came last, so a browser started by one of the other answers would have left its record by now.
     const auto records = browser.waitForRecords (1);
     ASSERT_EQ (records.size(), 1);
-    EXPECT_EQ (FakeBrowser::argumentsIn (records.getFirst()), FakeBrowser::Arguments { SORVANE_SERVER "/" });
+    EXPECT_EQ (FakeXdgOpen::argumentsIn (records.getFirst()), FakeXdgOpen::Arguments { SORVANE_SERVER "/" });
 }
 
 TEST_F (AboutDialogTest, ReturnAnswersTheAboutBoxButNotTheQuestion)

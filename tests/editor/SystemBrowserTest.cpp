@@ -1,5 +1,5 @@
 #include "SystemBrowser.h"
-#include "FakeBrowser.h"
+#include "FakeXdgOpen.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +17,7 @@
 
 namespace
 {
-using Arguments = FakeBrowser::Arguments;
+using Arguments = FakeXdgOpen::Arguments;
 
 bool hasNoChildToReap()
 {
@@ -34,9 +35,14 @@ pid_t parentOf (pid_t pid)
 class SystemBrowserTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE (browser.install()); }
+    void SetUp() override { ASSERT_TRUE (fake.isReady()); }
 
-    FakeBrowser browser;
+    juce::Array<juce::File> waitForRecords (int count) const { return fake.waitForRecords (count); }
+    static Arguments argumentsIn (const juce::File& record) { return FakeXdgOpen::argumentsIn (record); }
+
+    FakeXdgOpen fake;
+    const juce::File& folder = fake.folder;
+    const juce::File& bin = fake.bin;
 };
 } // namespace
 
@@ -79,16 +85,16 @@ TEST_F (SystemBrowserTest, OpensOnlyHttpAndHttpsAddressesWithAHost)
         if (c.opened)
         {
             opened.push_back (c.address);
-            browser.waitForRecords ((int) opened.size());
+            waitForRecords ((int) opened.size());
         }
     }
 
     // The table ends with an address that is opened, so a refused one started by mistake would
     // have left its record by now.
     Arguments received;
-    for (const auto& record : browser.waitForRecords ((int) opened.size()))
+    for (const auto& record : waitForRecords ((int) opened.size()))
     {
-        const auto arguments = FakeBrowser::argumentsIn (record);
+        const auto arguments = argumentsIn (record);
         ASSERT_EQ (arguments.size(), 1u);
         received.push_back (arguments.front());
     }
@@ -103,10 +109,10 @@ TEST_F (SystemBrowserTest, HandsTheAddressOverAsOneArgumentUntouchedByAnyShell)
 
     ASSERT_TRUE (SystemBrowser::open (juce::String::fromUTF8 (address.c_str())));
 
-    const auto found = browser.waitForRecords (1);
+    const auto found = waitForRecords (1);
     ASSERT_EQ (found.size(), 1);
-    EXPECT_EQ (FakeBrowser::argumentsIn (found.getFirst()), Arguments { address });
-    EXPECT_FALSE (browser.folder.getChildFile ("x").exists());
+    EXPECT_EQ (argumentsIn (found.getFirst()), Arguments { address });
+    EXPECT_FALSE (folder.getChildFile ("x").exists());
 }
 
 TEST_F (SystemBrowserTest, LeavesNoChildBehindWhetherTheBrowserQuitsOrStays)
@@ -117,7 +123,7 @@ TEST_F (SystemBrowserTest, LeavesNoChildBehindWhetherTheBrowserQuitsOrStays)
         ASSERT_TRUE (SystemBrowser::open ("http://127.0.0.1/"));
         EXPECT_TRUE (hasNoChildToReap()) << stays;
 
-        const auto found = browser.waitForRecords (1);
+        const auto found = waitForRecords (1);
         ASSERT_EQ (found.size(), 1);
         EXPECT_TRUE (hasNoChildToReap()) << stays;
         if (stays)
@@ -134,9 +140,9 @@ TEST_F (SystemBrowserTest, LeavesNoChildBehindWhetherTheBrowserQuitsOrStays)
 TEST_F (SystemBrowserTest, LooksForXdgOpenOnPathAsAShellDoes)
 {
     // Passed over: a folder that is missing, a file that is not executable, a folder of that name.
-    const auto missing = browser.folder.getChildFile ("missing");
-    const auto notExecutable = browser.folder.getChildFile ("not-executable");
-    const auto notAFile = browser.folder.getChildFile ("not-a-file");
+    const auto missing = folder.getChildFile ("missing");
+    const auto notExecutable = folder.getChildFile ("not-executable");
+    const auto notAFile = folder.getChildFile ("not-a-file");
     ASSERT_TRUE (notExecutable.getChildFile ("xdg-open").create());
     ASSERT_TRUE (notAFile.getChildFile ("xdg-open").createDirectory());
     const auto unusable = missing.getFullPathName() + ":" + notExecutable.getFullPathName() + ":" + notAFile.getFullPathName();
@@ -145,7 +151,7 @@ TEST_F (SystemBrowserTest, LooksForXdgOpenOnPathAsAShellDoes)
     EXPECT_FALSE (SystemBrowser::open ("http://127.0.0.1/"));
     EXPECT_TRUE (hasNoChildToReap());
 
-    setenv ("PATH", (unusable + ":" + browser.bin.getFullPathName()).toRawUTF8(), 1);
+    setenv ("PATH", (unusable + ":" + bin.getFullPathName()).toRawUTF8(), 1);
     ASSERT_TRUE (SystemBrowser::open ("http://127.0.0.1/"));
-    EXPECT_EQ (browser.waitForRecords (1).size(), 1);
+    EXPECT_EQ (waitForRecords (1).size(), 1);
 }

@@ -1,5 +1,8 @@
 #include "LoopbackHttpServer.h"
 
+#include <cerrno>
+#include <sys/socket.h>
+
 LoopbackHttpServer::LoopbackHttpServer (int port, Responder r) : responder (std::move (r))
 {
     if (listener.createListener (port, "127.0.0.1"))
@@ -106,24 +109,60 @@ void LoopbackHttpServer::serve (std::shared_ptr<juce::StreamingSocket> connectio
 
         if (reply.neverAnswer)
         {
-            while (! stopping && connection->waitUntilReady (true, 100) == 0)
-            {
-            }
+            waitWhileSilent (*connection);
             return;
         }
 
         std::this_thread::sleep_for (std::chrono::milliseconds (reply.delayMs));
 
+        const auto body =
+            reply.bytes.isEmpty() ? juce::MemoryBlock (reply.body.toRawUTF8(), reply.body.getNumBytesAsUTF8()) : reply.bytes;
         juce::String head;
         head << "HTTP/1.1 " << reply.status << " Status\r\n";
         if (reply.location.isNotEmpty())
             head << "Location: " << reply.location << "\r\n";
         if (reply.status != 204 && reply.status != 304)
-            head << "Content-Length: " << (int) reply.body.getNumBytesAsUTF8() << "\r\n";
-        head << "\r\n" << reply.body;
+            head << "Content-Length: " << (int) body.getSize() << "\r\n";
+        head << "\r\n";
+
+        juce::MemoryBlock answer (head.toRawUTF8(), head.getNumBytesAsUTF8());
+        const bool stalls = reply.stallAfterBytes >= 0 && (size_t) reply.stallAfterBytes < body.getSize();
+        answer.append (body.getData(), stalls ? (size_t) reply.stallAfterBytes : body.getSize());
 
         // Counted before the write: a client can have read the answer before write() returns here.
         ++replies;
-        connection->write (head.toRawUTF8(), (int) head.getNumBytesAsUTF8());
+        writeAll (*connection, answer);
+
+        if (stalls)
+        {
+            waitWhileSilent (*connection);
+            return;
+        }
+    }
+}
+
+// Reading leaves the socket non-blocking, where one write sends only what the socket's buffer takes.
+// A client that has read enough may close its end first: that ends the answer, not the test process.
+void LoopbackHttpServer::writeAll (juce::StreamingSocket& connection, const juce::MemoryBlock& bytes) const
+{
+    for (size_t sent = 0; sent < bytes.getSize() && ! stopping;)
+    {
+        const auto written = ::send (connection.getRawSocketHandle(), static_cast<const char*> (bytes.getData()) + sent,
+                                     bytes.getSize() - sent, MSG_NOSIGNAL);
+
+        if (written > 0)
+            sent += (size_t) written;
+        else if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            return;
+        else
+            connection.waitUntilReady (false, 100);
+    }
+}
+
+// Holds the connection open without a word until the client closes it or the server stops.
+void LoopbackHttpServer::waitWhileSilent (juce::StreamingSocket& connection) const
+{
+    while (! stopping && connection.waitUntilReady (true, 100) == 0)
+    {
     }
 }

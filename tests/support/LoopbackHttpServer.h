@@ -28,6 +28,8 @@ public:
         juce::String body;
         int delayMs = 0;          // wait this long before answering
         bool neverAnswer = false; // keep the connection open and silent
+        juce::MemoryBlock bytes;  // a binary body, sent instead of body when not empty
+        int stallAfterBytes = -1; // when not negative: send the head and this many bytes of the body, then fall silent
     };
 
     using Responder = std::function<Reply (const Request&, int requestIndex)>;
@@ -44,6 +46,8 @@ private:
     void acceptConnections();
     void serve (std::shared_ptr<juce::StreamingSocket> connection);
     bool readRequest (juce::StreamingSocket& connection, Request& request);
+    void writeAll (juce::StreamingSocket& connection, const juce::MemoryBlock& bytes) const;
+    void waitWhileSilent (juce::StreamingSocket& connection) const;
 
     Responder responder;
     juce::StreamingSocket listener;

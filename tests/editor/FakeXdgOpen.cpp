@@ -1,19 +1,16 @@
-#include "FakeBrowser.h"
+#include "FakeXdgOpen.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <unistd.h>
 
-FakeBrowser::FakeBrowser()
+FakeXdgOpen::FakeXdgOpen()
     : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
                   .getNonexistentChildFile ("sorvane-browser-" + juce::String (getpid()), "", false))
 {
-}
-
-::testing::AssertionResult FakeBrowser::install()
-{
     if (! folder.createDirectory() || ! records.createDirectory() || ! bin.createDirectory())
-        return ::testing::AssertionFailure() << "cannot make " << folder.getFullPathName();
+        return;
 
     // Each run writes its record under a hidden name and renames it, so a visible record is whole.
     // A run lingers, as a browser in the foreground would, for as long as the test asks.
@@ -25,7 +22,7 @@ exec sleep "${SORVANE_FAKE_BROWSER_SECONDS:-0}"
 )");
     if (! fake.replaceWithText (script.replace ("RECORDS", records.getFullPathName().quoted ('\'')), false, false, "\n") ||
         ! fake.setExecutePermission (true))
-        return ::testing::AssertionFailure() << "cannot write " << fake.getFullPathName();
+        return;
 
     if (const auto* path = std::getenv ("PATH"))
         savedPath = path;
@@ -33,30 +30,26 @@ exec sleep "${SORVANE_FAKE_BROWSER_SECONDS:-0}"
 
     savedDirectory = juce::File::getCurrentWorkingDirectory();
     folder.setAsCurrentWorkingDirectory();
-    installed = true;
-    return ::testing::AssertionSuccess();
+    ready = true;
 }
 
-FakeBrowser::~FakeBrowser()
+FakeXdgOpen::~FakeXdgOpen()
 {
-    if (installed)
-    {
-        for (const auto& record : records.findChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, false))
-            if (const auto pid = record.getFileName().getIntValue(); pid > 1)
-                kill (pid, SIGKILL);
+    for (const auto& record : records.findChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, false))
+        if (const auto pid = record.getFileName().getIntValue(); pid > 1)
+            kill (pid, SIGKILL);
 
-        unsetenv ("SORVANE_FAKE_BROWSER_SECONDS");
-        if (savedPath)
-            setenv ("PATH", savedPath->c_str(), 1);
-        else
-            unsetenv ("PATH");
+    unsetenv ("SORVANE_FAKE_BROWSER_SECONDS");
+    if (savedPath)
+        setenv ("PATH", savedPath->c_str(), 1);
+    else
+        unsetenv ("PATH");
+    if (savedDirectory != juce::File())
         savedDirectory.setAsCurrentWorkingDirectory();
-    }
-
     folder.deleteRecursively();
 }
 
-juce::Array<juce::File> FakeBrowser::waitForRecords (int count) const
+juce::Array<juce::File> FakeXdgOpen::waitForRecords (int count) const
 {
     const auto deadline = juce::Time::getMillisecondCounter() + 5000;
     for (;;)
@@ -68,7 +61,7 @@ juce::Array<juce::File> FakeBrowser::waitForRecords (int count) const
     }
 }
 
-FakeBrowser::Arguments FakeBrowser::argumentsIn (const juce::File& record)
+FakeXdgOpen::Arguments FakeXdgOpen::argumentsIn (const juce::File& record)
 {
     juce::MemoryBlock bytes;
     record.loadFileAsData (bytes);
@@ -78,4 +71,14 @@ FakeBrowser::Arguments FakeBrowser::argumentsIn (const juce::File& record)
     for (std::string::size_type start = 0, end; (end = all.find ('\0', start)) != std::string::npos; start = end + 1)
         arguments.push_back (all.substr (start, end - start));
     return arguments;
+}
+
+FakeXdgOpen::Arguments FakeXdgOpen::addressesOpened() const
+{
+    Arguments addresses;
+    for (const auto& record : records.findChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, false))
+        for (const auto& argument : argumentsIn (record))
+            addresses.push_back (argument);
+    std::sort (addresses.begin(), addresses.end());
+    return addresses;
 }
