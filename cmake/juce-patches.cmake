@@ -82,3 +82,5 @@ endfunction()
 
 sorvane_patch_juce_module(juce_graphics juce_graphics juce_graphics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/freetype-font-collections.diff)
+sorvane_patch_juce_module(juce_audio_plugin_client_VST3 juce_audio_plugin_client juce_audio_plugin_client_VST3.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/vst3-state-bounds.diff)
