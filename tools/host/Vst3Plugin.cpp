@@ -70,13 +70,45 @@ public:
     }
 };
 
-class MemoryStream : public HostObject<IBStream>
+// A stream that tells its size, as the SDK's memory stream and most hosts' streams do. Plug-ins read
+// such a stream into a block of exactly its size, so a read past the state lands past the block.
+class MemoryStream : public HostObject<IBStream>, public ISizeableStream
 {
 public:
     MemoryStream() = default;
     explicit MemoryStream (std::vector<std::uint8_t> content) : bytes (std::move (content)) {}
 
     const std::vector<std::uint8_t>& getBytes() const { return bytes; }
+
+    tresult PLUGIN_API queryInterface (const TUID requested, void** object) override
+    {
+        if (FUnknownPrivate::iidEqual (requested, ISizeableStream::iid))
+        {
+            addRef();
+            *object = static_cast<ISizeableStream*> (this);
+            return kResultOk;
+        }
+
+        return HostObject<IBStream>::queryInterface (requested, object);
+    }
+
+    uint32 PLUGIN_API addRef() override { return HostObject<IBStream>::addRef(); }
+    uint32 PLUGIN_API release() override { return HostObject<IBStream>::release(); }
+
+    tresult PLUGIN_API getStreamSize (int64& size) override
+    {
+        size = (int64) bytes.size();
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API setStreamSize (int64 size) override
+    {
+        if (size < 0)
+            return kInvalidArgument;
+
+        bytes.resize ((size_t) size);
+        return kResultOk;
+    }
 
     tresult PLUGIN_API read (void* buffer, int32 numBytes, int32* numBytesRead) override
     {
