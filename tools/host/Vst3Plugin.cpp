@@ -113,7 +113,11 @@ public:
     tresult PLUGIN_API read (void* buffer, int32 numBytes, int32* numBytesRead) override
     {
         const auto count = std::clamp<int64> ((int64) bytes.size() - position, 0, std::max (numBytes, 0));
-        std::memcpy (buffer, bytes.data() + position, (size_t) count);
+
+        // memcpy wants valid pointers even to copy nothing, and an empty stream has no data.
+        if (count > 0)
+            std::memcpy (buffer, bytes.data() + position, (size_t) count);
+
         position += count;
 
         if (numBytesRead != nullptr)
@@ -129,7 +133,10 @@ public:
 
         const auto end = (size_t) position + (size_t) numBytes;
         bytes.resize (std::max (bytes.size(), end));
-        std::memcpy (bytes.data() + position, buffer, (size_t) numBytes);
+
+        if (numBytes > 0)
+            std::memcpy (bytes.data() + position, buffer, (size_t) numBytes);
+
         position = (int64) end;
 
         if (numBytesWritten != nullptr)
