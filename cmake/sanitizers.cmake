@@ -1,0 +1,20 @@
+# The sanitizer build (SORVANE_SANITIZERS): clang compiles every target, JUCE's modules and the plug-in
+# modules among them, with AddressSanitizer and UndefinedBehaviorSanitizer, and any undefined behaviour
+# stops the program.
+if(NOT SORVANE_SANITIZERS)
+    return()
+endif()
+
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "SORVANE_SANITIZERS needs clang: configure with CC=clang CXX=clang++")
+endif()
+
+set(SORVANE_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+    -fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/sanitizer-ignorelist.txt)
+
+# Light optimisation keeps the build short and the reports readable; line tables name the lines.
+add_compile_options(${SORVANE_SANITIZER_FLAGS} -O1 -gline-tables-only)
+add_link_options(${SORVANE_SANITIZER_FLAGS})
+
+# Leaks of system libraries to leave out of LeakSanitizer's reports, for the tests to hand it.
+set(SORVANE_LEAK_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/sanitizer-leaks.supp)
