@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -109,6 +110,28 @@ TEST (Vst3StateForms, EveryWellFormedFormRestoresTheParameters)
         for (int index = 0; index < 5; ++index)
             EXPECT_EQ (plugin.getParameter (index), savedValues[index]) << "parameter " << index;
     }
+}
+
+TEST (Vst3StateForms, ABypassRecordOfAnotherFormIsIgnored)
+{
+    // The wrapper keeps the bypass flag in a record of its own at the end of the state, before the
+    // record's size (64-bit little-endian, a few dozen) and the name "JUCEPrivateData". The record
+    // begins with that name too and a zero byte, then its count of properties, here made 2^31 - 1:
+    // a reader that trusted it would walk them for minutes.
+    auto state = savedStates().component;
+    const auto trailer = state.size() - 15 - 8;
+    const auto record = trailer - state[trailer];
+    const std::uint8_t hugeCount[] = { 4, 0xff, 0xff, 0xff, 0x7f };
+    std::copy (std::begin (hugeCount), std::end (hugeCount), state.begin() + (std::ptrdiff_t) record + 16);
+
+    Vst3Module module { BUILT_VST3_BUNDLE };
+    Vst3Plugin plugin { module };
+    plugin.setState (state);
+
+    for (int index = 0; index < 5; ++index)
+        EXPECT_EQ (plugin.getParameter (index), savedValues[index]) << "parameter " << index;
+
+    EXPECT_EQ (plugin.getParameter (5), 0.0) << "bypass";
 }
 
 // Damaged copies of real states carrying savedValues, one per header field that a host's blob can
