@@ -31,8 +31,9 @@ std::unique_ptr<juce::XmlElement> parseSavedText (const void* data, int sizeInBy
     if (length <= 0)
         return {};
 
+    // The text ends at its first zero byte, as the parser reads it; so the checks below see all of it.
     const auto* text = static_cast<const char*> (data) + 8;
-    const auto size = std::min (sizeInBytes - 8, length);
+    const auto size = (int) (std::find (text, text + std::min (sizeInBytes - 8, length), '\0') - text);
 
     if (! juce::CharPointer_UTF8::isValidString (text, size) ||
         std::string_view (text, (size_t) size).find ("<!DOCTYPE") != std::string_view::npos)
