@@ -9,8 +9,14 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "SORVANE_SANITIZERS needs clang: configure with CC=clang CXX=clang++")
 endif()
 
+# Checks left out where they report no fault, each with its reason, are listed in sanitizer-ignorelist.txt.
+# ccache 4.7 doesn't hash the list's content, so the build uses a copy whose name carries that hash.
+set(ignorelist ${CMAKE_CURRENT_LIST_DIR}/sanitizer-ignorelist.txt)
+file(SHA1 ${ignorelist} ignorelist_hash)
+configure_file(${ignorelist} ${CMAKE_BINARY_DIR}/sanitizer-ignorelist-${ignorelist_hash}.txt COPYONLY)
+
 set(SORVANE_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
-    -fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/sanitizer-ignorelist.txt)
+    -fsanitize-ignorelist=${CMAKE_BINARY_DIR}/sanitizer-ignorelist-${ignorelist_hash}.txt)
 
 # Light optimisation keeps the build short and the reports readable; line tables name the lines.
 add_compile_options(${SORVANE_SANITIZER_FLAGS} -O1 -gline-tables-only)
