@@ -1,6 +1,7 @@
 # The sanitizer build (SORVANE_SANITIZERS): clang compiles every target, JUCE's modules and the plug-in
 # modules among them, with AddressSanitizer and UndefinedBehaviorSanitizer, and any undefined behaviour
-# stops the program.
+# stops the program. Everything also carries libFuzzer's coverage hooks, so that the fuzz targets are
+# guided through the code of the modules that they load as well as their own.
 if(NOT SORVANE_SANITIZERS)
     return()
 endif()
@@ -19,7 +20,7 @@ set(SORVANE_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=u
     -fsanitize-ignorelist=${CMAKE_BINARY_DIR}/sanitizer-ignorelist-${ignorelist_hash}.txt)
 
 # Light optimisation keeps the build short and the reports readable; line tables name the lines.
-add_compile_options(${SORVANE_SANITIZER_FLAGS} -O1 -gline-tables-only)
+add_compile_options(${SORVANE_SANITIZER_FLAGS} -fsanitize=fuzzer-no-link -O1 -gline-tables-only)
 add_link_options(${SORVANE_SANITIZER_FLAGS})
 
 # Leaks of system libraries to leave out of LeakSanitizer's reports, for the tests to hand it.
