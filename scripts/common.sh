@@ -2,6 +2,8 @@
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${SORVANE_BUILD_DIR:-$root/build}"
 artefacts="$build_dir/plugin/Sorvane_artefacts/Release"
+# The sanitizer build: its own tree, made by clang, with only what its tests and fuzz targets need.
+sanitizer_build_dir="$build_dir/sanitizers"
 
 # Builds made here never talk to the maker's real server: the update check and the news feed of
 # these modules go to a loopback address, where the tests start their own servers.
@@ -11,4 +13,13 @@ configure_and_build()
 {
     cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSORVANE_SERVER="$server" >/dev/null
     cmake --build "$build_dir" --parallel "$(nproc)"
+}
+
+configure_and_build_sanitizers()
+{
+    cmake -S "$root" -B "$sanitizer_build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSORVANE_SERVER="$server" -DSORVANE_SANITIZERS=ON \
+        -DSORVANE_BUILD_BENCHMARKS=OFF -DSORVANE_BUILD_ARTWORK=OFF -DSORVANE_BUILD_EDITOR_TESTS=OFF \
+        -DSORVANE_BUILD_UPDATE_TESTS=OFF -DSORVANE_BUILD_JUCE_HOST_TESTS=OFF >/dev/null
+    cmake --build "$sanitizer_build_dir" --parallel "$(nproc)"
 }

@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config ccache
+  clang libclang-rt-14-dev llvm
   juce-modules-source fst-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3 iproute2 patch valgrind

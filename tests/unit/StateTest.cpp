@@ -194,11 +194,30 @@ TEST (SavedState, LengthFieldBeyondTheDataStillRestoresACompleteText)
     EXPECT_EQ (processor.levelParam->get(), onGrid (0.5f));
 }
 
+TEST (SavedState, TheElementsContentIsNotRead)
+{
+    // Content on which the framework's XML parser recurses until the stack runs out, or loops for ever.
+    std::string nested;
+    for (int depth = 0; depth < 100000; ++depth)
+        nested += "<a>";
+
+    for (const auto& content : { nested, std::string ("<?\?>text") })
+    {
+        SorvaneAudioProcessor processor;
+        restore (processor, blobOf (R"(<MYPLUGINSETTINGS dbLevel="0.5">)" + content));
+        EXPECT_EQ (processor.levelParam->get(), onGrid (0.5f));
+    }
+}
+
 TEST (SavedState, MalformedBlobsChangeNothing)
 {
     const auto good = elementWith (R"(dbEnable="0" dbFlip="1" dbAttack="0.5" dbLevel="0.5" dbRelease="0.5")");
     auto wrongMagic = blobOf (good);
     wrongMagic[0] = 'X';
+
+    // Texts on which the framework's XML parser reads past its input or recurses without a limit.
+    const auto notUtf8 = blobOf (std::string (R"(<MYPLUGINSETTINGS dbLevel="0.5)") + "\xf0");
+    const auto entityLoop = blobOf (R"(<!DOCTYPE x [<!ENTITY e "&xe;">]><MYPLUGINSETTINGS dbLevel="&e;"/>)");
 
     struct Case
     {
@@ -214,6 +233,8 @@ TEST (SavedState, MalformedBlobsChangeNothing)
         { "truncated", prefixOf (blobOf (good), 60) },
         { "not XML", blobOf ("dbEnable=0 dbFlip=1") },
         { "another tag", blobOf (elementWith (R"(dbEnable="0" dbAttack="0.5")", "OTHERSETTINGS")) },
+        { "not UTF-8", notUtf8 },
+        { "an entity defined by itself", entityLoop },
     };
 
     for (const auto& c : cases)

@@ -70,7 +70,9 @@ public:
     }
 };
 
-class MemoryStream : public HostObject<IBStream>
+// A stream that tells its size, as the SDK's memory stream and most hosts' streams do. Plug-ins read
+// such a stream into a block of exactly its size, so a read past the state lands past the block.
+class MemoryStream : public HostObject<IBStream>, public ISizeableStream
 {
 public:
     MemoryStream() = default;
@@ -78,10 +80,44 @@ public:
 
     const std::vector<std::uint8_t>& getBytes() const { return bytes; }
 
+    tresult PLUGIN_API queryInterface (const TUID requested, void** object) override
+    {
+        if (FUnknownPrivate::iidEqual (requested, ISizeableStream::iid))
+        {
+            addRef();
+            *object = static_cast<ISizeableStream*> (this);
+            return kResultOk;
+        }
+
+        return HostObject<IBStream>::queryInterface (requested, object);
+    }
+
+    uint32 PLUGIN_API addRef() override { return HostObject<IBStream>::addRef(); }
+    uint32 PLUGIN_API release() override { return HostObject<IBStream>::release(); }
+
+    tresult PLUGIN_API getStreamSize (int64& size) override
+    {
+        size = (int64) bytes.size();
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API setStreamSize (int64 size) override
+    {
+        if (size < 0)
+            return kInvalidArgument;
+
+        bytes.resize ((size_t) size);
+        return kResultOk;
+    }
+
     tresult PLUGIN_API read (void* buffer, int32 numBytes, int32* numBytesRead) override
     {
         const auto count = std::clamp<int64> ((int64) bytes.size() - position, 0, std::max (numBytes, 0));
-        std::memcpy (buffer, bytes.data() + position, (size_t) count);
+
+        // memcpy wants valid pointers even to copy nothing, and an empty stream has no data.
+        if (count > 0)
+            std::memcpy (buffer, bytes.data() + position, (size_t) count);
+
         position += count;
 
         if (numBytesRead != nullptr)
@@ -97,7 +133,10 @@ public:
 
         const auto end = (size_t) position + (size_t) numBytes;
         bytes.resize (std::max (bytes.size(), end));
-        std::memcpy (bytes.data() + position, buffer, (size_t) numBytes);
+
+        if (numBytes > 0)
+            std::memcpy (bytes.data() + position, buffer, (size_t) numBytes);
+
         position = (int64) end;
 
         if (numBytesWritten != nullptr)
