@@ -100,4 +100,7 @@ sorvane_patch_juce_module(juce_gui_extra juce_gui_extra juce_gui_extra.cpp
 sorvane_patch_juce_module(juce_audio_plugin_client_VST3 juce_audio_plugin_client juce_audio_plugin_client_VST3.cpp
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/vst3-state-bounds.diff)
 sorvane_patch_juce_module(juce_core juce_core juce_core.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/xml-hex-reference-end.diff)
+    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/string-byte-order-mark-alone.diff
+    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/xml-hex-reference-end.diff
+    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/xml-instruction-before-text.diff
+    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/xml-nesting-depth.diff)

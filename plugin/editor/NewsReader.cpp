@@ -207,7 +207,14 @@ std::unique_ptr<NewsInfo> NewsReader::readNewsFile (const void* data, size_t siz
         return {};
 
     // UTF-8 (a byte-order mark skipped), UTF-16 after its byte-order mark, else Windows-1252.
-    const auto root = juce::XmlDocument::parse (juce::String::createStringFromData (data, (int) size));
+    const auto text = juce::String::createStringFromData (data, (int) size);
+
+    // A news file has no use for a document type, and the framework's parser expands the entities
+    // that one declares recursively and without a limit: an entity defined by itself ends the process.
+    if (text.contains ("<!DOCTYPE"))
+        return {};
+
+    const auto root = juce::XmlDocument::parse (text);
 
     if (root == nullptr)
         return {};

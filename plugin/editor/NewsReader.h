@@ -20,8 +20,8 @@ public:
     static constexpr juce::int64 maxPicturePixels = 16384 * 1024;
 
     // The banner that the news file announces at the moment nowMs (milliseconds since 1970 UTC),
-    // without its picture. None when the file is larger than maxNewsFileBytes, isn't XML, has no
-    // banner or no dialog, or the moment lies outside the publishing window.
+    // without its picture. None when the file is larger than maxNewsFileBytes, isn't XML, declares a
+    // document type, has no banner or no dialog, or the moment lies outside the publishing window.
     static std::unique_ptr<NewsInfo> readNewsFile (const void* data, size_t size, juce::int64 nowMs);
 
     // The decoded banner picture: a PNG, JPEG or GIF of at most maxPictureBytes whose header

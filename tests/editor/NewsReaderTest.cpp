@@ -204,6 +204,31 @@ TEST (NewsReader, RefusesANewsFileLargerThanOneMebibyte)
     EXPECT_EQ (read (text + " "), nullptr);
 }
 
+TEST (NewsReader, SurvivesNewsFilesThatStopTheFrameworksParser)
+{
+    const auto published = [] (const juce::String& root)
+    { return "<news>" + root + window ("2000-01-01", "2999-01-01") + newsDialog() + "</news>"; };
+
+    const auto nested =
+        "<news>" + juce::String::repeatedString ("<a>", ((int) NewsReader::maxNewsFileBytes - 13) / 3) + "</news>";
+    ASSERT_LE (nested.getNumBytesAsUTF8(), NewsReader::maxNewsFileBytes);
+
+    const struct
+    {
+        const char* what;
+        juce::String text;
+        bool published;
+    } cases[] = {
+        { "an instruction before text", published ("<?note?>text"), true },
+        { "an entity defined by itself", "<!DOCTYPE news [<!ENTITY e \"&xe;\">]>" + published ("&e;"), false },
+        { "a mebibyte of nested elements", nested, false },
+        { "a byte-order mark alone", juce::String::fromUTF8 ("\xef\xbb\xbf"), false },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (read (c.text) != nullptr, c.published) << c.what;
+}
+
 TEST (NewsReader, DecodesPngJpegAndGifPicturesButNoOtherFormat)
 {
     const auto coded = codedPicture (300, 20);
