@@ -94,7 +94,10 @@ function(sorvane_patch_juce_module target module unity)
 endfunction()
 
 sorvane_patch_juce_module(juce_graphics juce_graphics juce_graphics.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/freetype-font-collections.diff)
+    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/freetype-font-collections.diff
+    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/gif-decoder-bounds.diff
+    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/jpeg-fatal-errors.diff
+    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/png-error-jump.diff)
 sorvane_patch_juce_module(juce_gui_extra juce_gui_extra juce_gui_extra.cpp
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/webbrowser-child-exit.diff)
 sorvane_patch_juce_module(juce_audio_plugin_client_VST3 juce_audio_plugin_client juce_audio_plugin_client_VST3.cpp

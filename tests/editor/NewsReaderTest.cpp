@@ -229,6 +229,18 @@ TEST (NewsReader, SurvivesNewsFilesThatStopTheFrameworksParser)
         EXPECT_EQ (read (c.text) != nullptr, c.published) << c.what;
 }
 
+TEST (NewsReader, DecodesNoPictureFromDamagedData)
+{
+    // A bit changed in the PNG's compressed rows, and a GIF whose codes claim to be 14 bits wide.
+    auto png = pngOf (codedPicture (300, 20));
+    png[60] = (char) (png[60] ^ 0x40);
+    auto gif = gifOnePixel();
+    gif[29] = 13;
+
+    for (const auto& bytes : { png, gif })
+        EXPECT_FALSE (picture (bytes).isValid());
+}
+
 TEST (NewsReader, DecodesPngJpegAndGifPicturesButNoOtherFormat)
 {
     const auto coded = codedPicture (300, 20);
