@@ -99,7 +99,8 @@ sorvane_patch_juce_module(juce_graphics juce_graphics juce_graphics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/jpeg-fatal-errors.diff
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/png-error-jump.diff)
 sorvane_patch_juce_module(juce_gui_extra juce_gui_extra juce_gui_extra.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/webbrowser-child-exit.diff)
+    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/webbrowser-child-exit.diff
+    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/webbrowser-command-while-closing.diff)
 sorvane_patch_juce_module(juce_audio_plugin_client_VST3 juce_audio_plugin_client juce_audio_plugin_client_VST3.cpp
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/vst3-state-bounds.diff)
 sorvane_patch_juce_module(juce_core juce_core juce_core.cpp
