@@ -97,7 +97,8 @@ sorvane_patch_juce_module(juce_graphics juce_graphics juce_graphics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/freetype-font-collections.diff
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/gif-decoder-bounds.diff
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/jpeg-fatal-errors.diff
-    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/png-error-jump.diff)
+    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/png-error-jump.diff
+    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/png-data-cut-short.diff)
 sorvane_patch_juce_module(juce_gui_extra juce_gui_extra juce_gui_extra.cpp
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/webbrowser-child-exit.diff
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/webbrowser-command-while-closing.diff)
