@@ -88,6 +88,23 @@ void EditorTest::TearDown()
     juce::Desktop::getInstance().getDefaultLookAndFeel().setDefaultSansSerifTypefaceName ({});
 }
 
+void EditorTest::setAnswer (std::function<Reply (const LoopbackHttpServer::Request&)> newAnswer)
+{
+    const std::lock_guard<std::mutex> guard (answerLock);
+    answer = std::move (newAnswer);
+}
+
+// The answer is taken under the lock and given outside it, so that a slow answer holds up no other.
+LoopbackHttpServer::Reply EditorTest::answerTo (const LoopbackHttpServer::Request& request)
+{
+    std::function<Reply (const LoopbackHttpServer::Request&)> current;
+    {
+        const std::lock_guard<std::mutex> guard (answerLock);
+        current = answer;
+    }
+    return current (request);
+}
+
 void EditorTest::openEditor()
 {
     editor.reset (dynamic_cast<SorvaneAudioProcessorEditor*> (processor.createEditor()));

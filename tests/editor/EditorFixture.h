@@ -101,8 +101,18 @@ protected:
     void showEditor();
     SorvaneAudioProcessorEditorTestAccess& inside() { return *access; }
 
+    // Changes how the server answers; its threads may be answering meanwhile.
+    void setAnswer (std::function<Reply (const LoopbackHttpServer::Request&)> newAnswer);
+
+private:
+    Reply answerTo (const LoopbackHttpServer::Request& request);
+
+    std::mutex answerLock;
     std::function<Reply (const LoopbackHttpServer::Request&)> answer = [] (auto&) { return Reply(); };
-    LoopbackHttpServer server { juce::URL (SORVANE_SERVER).getPort(), [this] (auto& request, int) { return answer (request); } };
+
+protected:
+    LoopbackHttpServer server { juce::URL (SORVANE_SERVER).getPort(),
+                                [this] (auto& request, int) { return answerTo (request); } };
     SorvaneAudioProcessor processor;
     std::unique_ptr<SorvaneAudioProcessorEditor> editor;
     std::unique_ptr<SorvaneAudioProcessorEditorTestAccess> access;

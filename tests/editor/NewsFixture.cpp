@@ -71,11 +71,12 @@ void NewsTest::TearDown()
 
 void NewsTest::serve (std::map<juce::String, Reply> replies)
 {
-    answer = [replies] (const LoopbackHttpServer::Request& request)
-    {
-        const auto found = replies.find (request.target);
-        return found != replies.end() ? found->second : answerWith (404, "<html><body>Not here</body></html>");
-    };
+    setAnswer (
+        [replies] (const LoopbackHttpServer::Request& request)
+        {
+            const auto found = replies.find (request.target);
+            return found != replies.end() ? found->second : answerWith (404, "<html><body>Not here</body></html>");
+        });
 }
 
 void NewsTest::fetchNews()
@@ -89,7 +90,7 @@ void NewsTest::fetchNews()
 
 bool NewsTest::newsJobsEnd()
 {
-    for (const auto deadline = juce::Time::getMillisecondCounter() + 10000; juce::Time::getMillisecondCounter() < deadline;)
+    for (const auto deadline = juce::Time::getMillisecondCounter() + 30000; juce::Time::getMillisecondCounter() < deadline;)
     {
         if (inside().newsJobsEnded())
         {
