@@ -4,6 +4,8 @@ build_dir="${SORVANE_BUILD_DIR:-$root/build}"
 artefacts="$build_dir/plugin/Sorvane_artefacts/Release"
 # The sanitizer build: its own tree, made by clang, with only what its tests and fuzz targets need.
 sanitizer_build_dir="$build_dir/sanitizers"
+# The thread sanitizer build: another tree made by clang, with the tests of code on several threads.
+tsan_build_dir="$build_dir/tsan"
 
 # Builds made here never talk to the maker's real server: the update check and the news feed of
 # these modules go to a loopback address, where the tests start their own servers.
@@ -22,4 +24,13 @@ configure_and_build_sanitizers()
         -DSORVANE_BUILD_BENCHMARKS=OFF -DSORVANE_BUILD_ARTWORK=OFF -DSORVANE_BUILD_EDITOR_TESTS=ON \
         -DSORVANE_BUILD_UPDATE_TESTS=ON -DSORVANE_BUILD_JUCE_HOST_TESTS=OFF >/dev/null
     cmake --build "$sanitizer_build_dir" --parallel "$(nproc)"
+}
+
+configure_and_build_tsan()
+{
+    cmake -S "$root" -B "$tsan_build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSORVANE_SERVER="$server" -DSORVANE_THREAD_SANITIZER=ON \
+        -DSORVANE_BUILD_BENCHMARKS=OFF -DSORVANE_BUILD_ARTWORK=OFF -DSORVANE_BUILD_EDITOR_TESTS=ON \
+        -DSORVANE_BUILD_UPDATE_TESTS=ON -DSORVANE_BUILD_JUCE_HOST_TESTS=OFF >/dev/null
+    cmake --build "$tsan_build_dir" --parallel "$(nproc)" --target SorvaneEditorTests SorvaneUpdateCheckTests
 }
