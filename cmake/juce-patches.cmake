@@ -108,4 +108,5 @@ sorvane_patch_juce_module(juce_core juce_core juce_core.cpp
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/string-byte-order-mark-alone.diff
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/xml-hex-reference-end.diff
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/xml-instruction-before-text.diff
-    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/xml-nesting-depth.diff)
+    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/xml-nesting-depth.diff
+    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/curl-cancel-wakes-reader.diff)
