@@ -1,4 +1,5 @@
 #include "AudioPump.h"
+#include "ColormapProbe.h"
 #include "HostedEditorWindow.h"
 #include "ScreenGrabber.h"
 
@@ -223,3 +224,23 @@ TEST_F (HostedEditor, OpensAndClosesTwentyTimesWhileAudioPlays)
     EXPECT_EQ (audio.getNoteBlocksHeard(), audio.getNoteBlocks());
 }
 } // namespace
+
+TEST_F (HostedEditor, ClosingTheWindowFreesTheColormapsOfItsWindows)
+{
+    // The framework gives every window it makes a colormap: the host's window and the plug-in's
+    // window inside it have one each, and each must go with its window, or the X server keeps it
+    // for as long as the host runs.
+    const ColormapProbe probe;
+    std::vector<unsigned long> colormaps;
+    {
+        const HostedEditorWindow window (*plugin, windowPlace);
+        letTheLoopRun (200);
+        colormaps = probe.colormapsUnder (window.getWindowHandle());
+    }
+    letTheLoopRun (100);
+
+    EXPECT_GE (colormaps.size(), 2u);
+
+    for (const auto colormap : colormaps)
+        EXPECT_FALSE (probe.serverHolds (colormap)) << "colormap " << colormap;
+}
