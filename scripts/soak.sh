@@ -3,7 +3,8 @@
 # module in JUCE's host under Xvfb, its window opened and closed 1000 times while audio plays and
 # the news arrive late or never. Then the processor: 10,000 made and deleted on 32 threads while
 # the update server answers late, slowly, halfway or never. Each fails on a crash, a minute without
-# progress, or memory that grows by more than 5 % after its first 100 cycles.
+# progress, or memory (its own, and the X server's for the editor) that grows by more than 5 % after
+# its first 100 cycles.
 #
 # Usage: scripts/soak.sh [editor cycles [processor cycles [processor threads]]], or the same through
 # SORVANE_SOAK_EDITOR_CYCLES, SORVANE_SOAK_PROCESSOR_CYCLES and SORVANE_SOAK_THREADS; for a quick

@@ -17,7 +17,7 @@
 // outlasts the 2 s after which the editor fetches its news, by up to 700 ms, while the server
 // answers the news file and the banner picture at once, late, slowly, halfway, never, or by hanging
 // up: so closings meet the news jobs at every stage. The gate must have opened for every note, and
-// every closing must have been quick.
+// every closing must have been quick. The X server's memory is judged as this process's is.
 //
 // Usage: SorvaneEditorSoak [cycles]. Run it in a network namespace of its own
 // (tests/own-loopback.sh), where the build's server port is its server's alone.
@@ -53,10 +53,12 @@ int openMilliseconds (int cycle)
 
 // Opens and closes the window for every cycle with audio playing; answers whether the gate opened
 // for every note block, every closing was quick and the memory held.
-bool soak (juce::AudioPluginInstance& plugin, int cycles)
+bool soak (juce::AudioPluginInstance& plugin, int cycles, const VirtualDisplay& display)
 {
     AudioPump audio (plugin, blockSize);
     SoakRun run ("editor soak", cycles);
+    // The windows' resources that the framework leaves behind grow the X server, not this process.
+    run.alsoMeasure ("X server", display.getServerProcess());
 
     // A closing waits for nothing but the news jobs, whose downloads it cancels: it takes milliseconds.
     // One that holds the host's window for half a second is a hang to whoever closed it.
@@ -103,7 +105,7 @@ int main (int argc, char** argv)
             const juce::ScopedJuceInitialiser_GUI juce;
             std::cout << "editor soak: " << cycles << " openings and closings of the window" << std::endl;
             const auto plugin = builtPlugin();
-            passed = soak (*plugin, cycles);
+            passed = soak (*plugin, cycles, display);
             plugin->releaseResources();
         }
 

@@ -38,6 +38,11 @@ void SoakRun::stopWatchdog()
         watchdog.join();
 }
 
+void SoakRun::alsoMeasure (std::string what, int processId)
+{
+    others.push_back ({ std::move (what), "/proc/" + std::to_string (processId) + "/status" });
+}
+
 void SoakRun::cycleDone()
 {
     const auto count = ++done;
@@ -46,11 +51,14 @@ void SoakRun::cycleDone()
     {
         settledKiB = residentKiB();
         settledAllocatedKiB = allocatedKiB();
+
+        for (auto& other : others)
+            other.settledKiB = residentKiB (other.statusFile);
     }
 
     if (count % std::max (1, cycles / 10) == 0)
     {
-        std::printf ("%s: %d of %d cycles, %.0f s, %.1f MiB resident, %.1f MiB allocated\n", name.c_str(), count, cycles,
+        std::printf ("%s: %d of %d cycles, %.0f s, %.1f MiB resident, %.2f MiB allocated\n", name.c_str(), count, cycles,
                      secondsSoFar(), toMiB (residentKiB()), toMiB (allocatedKiB()));
         std::fflush (stdout);
     }
@@ -61,15 +69,14 @@ bool SoakRun::finish (bool ownChecksHeld)
     stopWatchdog();
 
     const auto endKiB = residentKiB();
-    const long firstKiB = settledKiB;
-    const auto growth = firstKiB > 0 ? 100.0 * (double) (endKiB - firstKiB) / (double) firstKiB : 0.0;
     const bool allDone = done == cycles;
-    const bool memoryHeld = firstKiB > 0 && endKiB > 0 && growth <= allowedGrowthPercent;
+    std::printf ("%s: %d of %d cycles in %.1f s; allocated after %d cycles %.2f MiB, at the end %.2f MiB\n", name.c_str(),
+                 done.load(), cycles, secondsSoFar(), settledAfter, toMiB (settledAllocatedKiB), toMiB (allocatedKiB()));
 
-    std::printf ("%s: %d of %d cycles in %.1f s; resident after %d cycles %.1f MiB, at the end %.1f MiB: %+.2f %% (at most "
-                 "%+.0f %% allowed); allocated %.1f MiB, then %.1f MiB\n",
-                 name.c_str(), done.load(), cycles, secondsSoFar(), settledAfter, toMiB (firstKiB), toMiB (endKiB), growth,
-                 allowedGrowthPercent, toMiB (settledAllocatedKiB), toMiB (allocatedKiB()));
+    bool memoryHeld = judge ("resident", settledKiB, endKiB);
+
+    for (const auto& other : others)
+        memoryHeld = judge (other.what + " resident", other.settledKiB, residentKiB (other.statusFile)) && memoryHeld;
 
     if (! allDone)
         std::printf ("%s: FAILED, not every cycle was done\n", name.c_str());
@@ -84,9 +91,19 @@ bool SoakRun::finish (bool ownChecksHeld)
     return allDone && memoryHeld && ownChecksHeld;
 }
 
-long SoakRun::residentKiB()
+// Prints the figures after the first cycles and at the end, and answers whether they were read and
+// the growth is within the margin.
+bool SoakRun::judge (const std::string& what, long firstKiB, long endKiB) const
 {
-    std::ifstream status ("/proc/self/status");
+    const auto growth = firstKiB > 0 ? 100.0 * (double) (endKiB - firstKiB) / (double) firstKiB : 0.0;
+    std::printf ("%s: %s after %d cycles %.1f MiB, at the end %.1f MiB: %+.2f %% (at most %+.0f %% allowed)\n", name.c_str(),
+                 what.c_str(), settledAfter, toMiB (firstKiB), toMiB (endKiB), growth, allowedGrowthPercent);
+    return firstKiB > 0 && endKiB > 0 && growth <= allowedGrowthPercent;
+}
+
+long SoakRun::residentKiB (const std::string& statusFile)
+{
+    std::ifstream status (statusFile);
 
     for (std::string line; std::getline (status, line);)
         if (line.rfind ("VmRSS:", 0) == 0)
