@@ -99,6 +99,8 @@ sorvane_patch_juce_module(juce_graphics juce_graphics juce_graphics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/jpeg-fatal-errors.diff
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/png-error-jump.diff
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/png-data-cut-short.diff)
+sorvane_patch_juce_module(juce_gui_basics juce_gui_basics juce_gui_basics.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/x11-window-colormap.diff)
 sorvane_patch_juce_module(juce_gui_extra juce_gui_extra juce_gui_extra.cpp
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/webbrowser-child-exit.diff
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/webbrowser-command-while-closing.diff)
@@ -108,4 +110,5 @@ sorvane_patch_juce_module(juce_core juce_core juce_core.cpp
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/string-byte-order-mark-alone.diff
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/xml-hex-reference-end.diff
     ${CMAKE_CURRENT_LIST_DIR}/juce-patches/xml-instruction-before-text.diff
-    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/xml-nesting-depth.diff)
+    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/xml-nesting-depth.diff
+    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/curl-cancel-wakes-reader.diff)

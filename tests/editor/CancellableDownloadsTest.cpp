@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <thread>
+#include <vector>
 
 // Downloads from the loopback server that stands for the maker's: what they give back, what they
 // refuse, and how quickly they end when the server stalls.
@@ -149,8 +153,8 @@ TEST (CancellableDownloads, CancelsRunningDownloadsPromptlyAndRefusesNewOnes)
         ASSERT_TRUE (eventually ([&] { return server.requests().size() == 1; }));
         EXPECT_FALSE (fetch.endsWithin (300));
 
-        // The framework looks at a cancelled stream again within a second, when its wait on the
-        // connection times out; three is the bound for "promptly" on a loaded machine.
+        // The cancellation wakes the framework's wait on the connection (see the next test); three
+        // seconds is the bound for "promptly" on a loaded machine.
         downloads.cancelAllAndClose();
         EXPECT_TRUE (fetch.endsWithin (3000));
         EXPECT_FALSE (fetch.gotBody);
@@ -158,4 +162,29 @@ TEST (CancellableDownloads, CancelsRunningDownloadsPromptlyAndRefusesNewOnes)
         EXPECT_FALSE (downloads.fetch (onServer ("/later"), 1000).has_value());
         EXPECT_EQ (server.requests().size(), 1u);
     }
+}
+
+TEST (CancellableDownloads, CancellingWakesEveryWaitingDownloadAtOnce)
+{
+    Reply silence;
+    silence.neverAnswer = true;
+    LoopbackHttpServer server (juce::URL (SORVANE_SERVER).getPort(), [&] (auto&, int) { return silence; });
+    ASSERT_TRUE (server.isListening());
+
+    // The framework waits on a connection for up to a second at a time. Started 200 ms apart, the
+    // downloads are at different points of that wait when they are cancelled: were they not woken,
+    // at least one would wait on for 800 ms.
+    CancellableDownloads downloads;
+    std::vector<std::unique_ptr<FetchInBackground>> fetches;
+
+    for (size_t i = 1; i <= 5; ++i)
+    {
+        fetches.push_back (std::make_unique<FetchInBackground> (downloads, onServer ("/stalls")));
+        ASSERT_TRUE (eventually ([&] { return server.requests().size() == i; }));
+        std::this_thread::sleep_for (std::chrono::milliseconds (200));
+    }
+
+    downloads.cancelAllAndClose();
+    EXPECT_TRUE (
+        eventually ([&] { return std::all_of (fetches.begin(), fetches.end(), [] (auto& f) { return f->ended.load(); }); }, 500));
 }

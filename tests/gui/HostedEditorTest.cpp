@@ -1,15 +1,14 @@
+#include "AudioPump.h"
+#include "ColormapProbe.h"
 #include "HostedEditorWindow.h"
 #include "ScreenGrabber.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace
@@ -78,61 +77,6 @@ juce::Image loadPicture (const char* name)
 
 // Frame k of a knob strip: the 86 by 86 square at row 86 k.
 juce::Image knobFrame (const juce::Image& strip, int frame) { return strip.getClippedImage ({ 0, 86 * frame, 86, 86 }); }
-
-// Plays audio through the instance on a thread of its own, as a DAW's audio thread does while its
-// user opens and closes the plug-in's window: a steady signal in blocks paced at about their real
-// duration, with a note held in every other block.
-class AudioPump
-{
-public:
-    explicit AudioPump (juce::AudioPluginInstance& p) : plugin (p), thread ([this] { run(); }) {}
-    ~AudioPump() { stop(); }
-
-    void stop()
-    {
-        running = false;
-
-        if (thread.joinable())
-            thread.join();
-    }
-
-    int getNoteBlocks() const { return noteBlocks; }
-    int getNoteBlocksHeard() const { return noteBlocksHeard; }
-
-private:
-    void run()
-    {
-        juce::AudioBuffer<float> buffer (2, blockSize);
-        juce::MidiBuffer midi;
-
-        for (int block = 0; running; ++block)
-        {
-            const bool noteHeld = block % 2 == 0;
-
-            for (int channel = 0; channel < 2; ++channel)
-                juce::FloatVectorOperations::fill (buffer.getWritePointer (channel), 0.5f, blockSize);
-
-            midi.clear();
-            midi.addEvent (noteHeld ? juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100) : juce::MidiMessage::noteOff (1, 60),
-                           0);
-            plugin.processBlock (buffer, midi);
-
-            if (noteHeld)
-            {
-                ++noteBlocks;
-                noteBlocksHeard += buffer.getMagnitude (0, blockSize) > 0.0f ? 1 : 0;
-            }
-
-            std::this_thread::sleep_for (std::chrono::milliseconds (5));
-        }
-    }
-
-    juce::AudioPluginInstance& plugin;
-    std::atomic<bool> running { true };
-    int noteBlocks = 0;
-    int noteBlocksHeard = 0;
-    std::thread thread;
-};
 
 // The built VST3 module in JUCE's own host, with its editor opened in a window on the screen.
 class HostedEditor : public ::testing::Test
@@ -261,7 +205,7 @@ TEST_F (HostedEditor, TurningLevelFromTheHostTurnsTheLevelKnobAlone)
 
 TEST_F (HostedEditor, OpensAndClosesTwentyTimesWhileAudioPlays)
 {
-    AudioPump audio (*plugin);
+    AudioPump audio (*plugin, blockSize);
 
     // The last opening outlasts the two seconds after which the editor fetches its news, so that a
     // closing also meets the fetch's thread pool.
@@ -280,3 +224,23 @@ TEST_F (HostedEditor, OpensAndClosesTwentyTimesWhileAudioPlays)
     EXPECT_EQ (audio.getNoteBlocksHeard(), audio.getNoteBlocks());
 }
 } // namespace
+
+TEST_F (HostedEditor, ClosingTheWindowFreesTheColormapsOfItsWindows)
+{
+    // The framework gives every window it makes a colormap: the host's window and the plug-in's
+    // window inside it have one each, and each must go with its window, or the X server keeps it
+    // for as long as the host runs.
+    const ColormapProbe probe;
+    std::vector<unsigned long> colormaps;
+    {
+        const HostedEditorWindow window (*plugin, windowPlace);
+        letTheLoopRun (200);
+        colormaps = probe.colormapsUnder (window.getWindowHandle());
+    }
+    letTheLoopRun (100);
+
+    EXPECT_GE (colormaps.size(), 2u);
+
+    for (const auto colormap : colormaps)
+        EXPECT_FALSE (probe.serverHolds (colormap)) << "colormap " << colormap;
+}

@@ -14,6 +14,7 @@ public:
     ~VirtualDisplay();
 
     const std::string& getName() const noexcept { return name; }
+    pid_t getServerProcess() const noexcept { return server; }
 
 private:
     pid_t server = -1;

@@ -17,8 +17,8 @@ LoopbackHttpServer::~LoopbackHttpServer()
     if (acceptThread.joinable())
         acceptThread.join();
 
-    for (auto& thread : connectionThreads)
-        thread.join();
+    for (auto& connection : connectionThreads)
+        connection.thread.join();
 }
 
 bool LoopbackHttpServer::isListening() const { return acceptThread.joinable(); }
@@ -42,7 +42,30 @@ void LoopbackHttpServer::acceptConnections()
             continue;
 
         const std::lock_guard<std::mutex> guard (lock);
-        connectionThreads.emplace_back ([this, connection] { serve (connection); });
+        joinFinishedConnections();
+        auto& added = connectionThreads.emplace_back();
+        added.thread = std::thread (
+            [this, connection, &added]
+            {
+                serve (connection);
+                added.finished = true;
+            });
+    }
+}
+
+// A finished thread has nothing left to do but return, so joining it doesn't wait.
+void LoopbackHttpServer::joinFinishedConnections()
+{
+    for (auto it = connectionThreads.begin(); it != connectionThreads.end();)
+    {
+        if (! it->finished)
+        {
+            ++it;
+            continue;
+        }
+
+        it->thread.join();
+        it = connectionThreads.erase (it);
     }
 }
 
@@ -107,6 +130,12 @@ void LoopbackHttpServer::serve (std::shared_ptr<juce::StreamingSocket> connectio
 
         const auto reply = responder (request, index);
 
+        if (reply.closeWithoutAnswer)
+        {
+            connection->close();
+            return;
+        }
+
         if (reply.neverAnswer)
         {
             waitWhileSilent (*connection);
@@ -131,7 +160,7 @@ void LoopbackHttpServer::serve (std::shared_ptr<juce::StreamingSocket> connectio
 
         // Counted before the write: a client can have read the answer before write() returns here.
         ++replies;
-        writeAll (*connection, answer);
+        writeAll (*connection, answer, reply.trickleMs);
 
         if (stalls)
         {
@@ -143,15 +172,20 @@ void LoopbackHttpServer::serve (std::shared_ptr<juce::StreamingSocket> connectio
 
 // Reading leaves the socket non-blocking, where one write sends only what the socket's buffer takes.
 // A client that has read enough may close its end first: that ends the answer, not the test process.
-void LoopbackHttpServer::writeAll (juce::StreamingSocket& connection, const juce::MemoryBlock& bytes) const
+// A trickled answer goes out a byte per write.
+void LoopbackHttpServer::writeAll (juce::StreamingSocket& connection, const juce::MemoryBlock& bytes, int trickleMs) const
 {
     for (size_t sent = 0; sent < bytes.getSize() && ! stopping;)
     {
+        const auto left = bytes.getSize() - sent;
         const auto written = ::send (connection.getRawSocketHandle(), static_cast<const char*> (bytes.getData()) + sent,
-                                     bytes.getSize() - sent, MSG_NOSIGNAL);
+                                     trickleMs > 0 ? 1 : left, MSG_NOSIGNAL);
 
         if (written > 0)
+        {
             sent += (size_t) written;
+            std::this_thread::sleep_for (std::chrono::milliseconds (trickleMs));
+        }
         else if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
             return;
         else

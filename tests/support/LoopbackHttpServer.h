@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -26,10 +27,12 @@ public:
         int status = 200;
         juce::String location; // sent as Location when not empty
         juce::String body;
-        int delayMs = 0;          // wait this long before answering
-        bool neverAnswer = false; // keep the connection open and silent
-        juce::MemoryBlock bytes;  // a binary body, sent instead of body when not empty
-        int stallAfterBytes = -1; // when not negative: send the head and this many bytes of the body, then fall silent
+        int delayMs = 0;                 // wait this long before answering
+        bool neverAnswer = false;        // keep the connection open and silent
+        juce::MemoryBlock bytes;         // a binary body, sent instead of body when not empty
+        int stallAfterBytes = -1;        // when not negative: send the head and this many bytes of the body, then fall silent
+        bool closeWithoutAnswer = false; // close the connection once the request is read
+        int trickleMs = 0;               // when positive: send the answer a byte at a time, this many ms apart
     };
 
     using Responder = std::function<Reply (const Request&, int requestIndex)>;
@@ -46,8 +49,15 @@ private:
     void acceptConnections();
     void serve (std::shared_ptr<juce::StreamingSocket> connection);
     bool readRequest (juce::StreamingSocket& connection, Request& request);
-    void writeAll (juce::StreamingSocket& connection, const juce::MemoryBlock& bytes) const;
+    void writeAll (juce::StreamingSocket& connection, const juce::MemoryBlock& bytes, int trickleMs) const;
     void waitWhileSilent (juce::StreamingSocket& connection) const;
+    void joinFinishedConnections();
+
+    struct ConnectionThread
+    {
+        std::thread thread;
+        std::atomic<bool> finished { false };
+    };
 
     Responder responder;
     juce::StreamingSocket listener;
@@ -55,6 +65,8 @@ private:
     std::atomic<int> replies { 0 }, clientCloses { 0 };
     mutable std::mutex lock;
     std::vector<Request> seen;
-    std::vector<std::thread> connectionThreads;
+    // Guarded by lock. A thread is joined once its connection is done, so that a server that sees
+    // many connections holds only the threads of those still open.
+    std::list<ConnectionThread> connectionThreads;
     std::thread acceptThread;
 };
