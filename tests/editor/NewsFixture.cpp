@@ -90,7 +90,7 @@ void NewsTest::fetchNews()
 
 bool NewsTest::newsJobsEnd()
 {
-    for (const auto deadline = juce::Time::getMillisecondCounter() + 30000; juce::Time::getMillisecondCounter() < deadline;)
+    for (const auto deadline = juce::Time::getMillisecondCounter() + 120000; juce::Time::getMillisecondCounter() < deadline;)
     {
         if (inside().newsJobsEnded())
         {

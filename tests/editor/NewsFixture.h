@@ -38,8 +38,9 @@ protected:
     // the news jobs to end and delivers the messages they left.
     void fetchNews();
 
-    // Pumps messages until no news job runs any longer, for 30 s at most (a download of 8 MiB took
-    // more than 10 s in the thread sanitizer's build); answers whether that came to pass.
+    // Pumps messages until no news job runs any longer, for 120 s at most (a download of 8 MiB takes
+    // more than 10 s in the sanitizers' builds, and more than 30 s beside the fuzz targets on a busy
+    // machine); answers whether that came to pass.
     bool newsJobsEnd();
 };
 
