@@ -17,20 +17,23 @@ configure_and_build()
     cmake --build "$build_dir" --parallel "$(nproc)"
 }
 
-configure_and_build_sanitizers()
+# A tree of clang-built tests with one sanitizer option on: configure_clang_tree <folder> <option>.
+configure_clang_tree()
 {
-    cmake -S "$root" -B "$sanitizer_build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSORVANE_SERVER="$server" -DSORVANE_SANITIZERS=ON \
+    cmake -S "$root" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSORVANE_SERVER="$server" -D"$2"=ON \
         -DSORVANE_BUILD_BENCHMARKS=OFF -DSORVANE_BUILD_ARTWORK=OFF -DSORVANE_BUILD_EDITOR_TESTS=ON \
         -DSORVANE_BUILD_UPDATE_TESTS=ON -DSORVANE_BUILD_JUCE_HOST_TESTS=OFF >/dev/null
+}
+
+configure_and_build_sanitizers()
+{
+    configure_clang_tree "$sanitizer_build_dir" SORVANE_SANITIZERS
     cmake --build "$sanitizer_build_dir" --parallel "$(nproc)"
 }
 
 configure_and_build_tsan()
 {
-    cmake -S "$root" -B "$tsan_build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSORVANE_SERVER="$server" -DSORVANE_THREAD_SANITIZER=ON \
-        -DSORVANE_BUILD_BENCHMARKS=OFF -DSORVANE_BUILD_ARTWORK=OFF -DSORVANE_BUILD_EDITOR_TESTS=ON \
-        -DSORVANE_BUILD_UPDATE_TESTS=ON -DSORVANE_BUILD_JUCE_HOST_TESTS=OFF >/dev/null
+    configure_clang_tree "$tsan_build_dir" SORVANE_THREAD_SANITIZER
     cmake --build "$tsan_build_dir" --parallel "$(nproc)" --target SorvaneEditorTests SorvaneUpdateCheckTests
 }
