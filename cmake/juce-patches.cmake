@@ -7,15 +7,18 @@
 
 find_program(SORVANE_PATCH patch REQUIRED)
 
-# sorvane_patch_juce_module(<interface target> <module> <unity source> <diff>...)
-# The diffs name their files relative to the module's folder, with one leading component (a/, b/).
-function(sorvane_patch_juce_module target module unity)
+# sorvane_patch_juce_module(<module> SOURCES <unity source>... [TARGETS <interface target>...] DIFFS <diff>...)
+# The unity sources are copied into the mirror, and the interface targets that compile one of them are
+# pointed at the copy; a target of our own may compile a copy itself. The diffs name their files
+# relative to the module's folder, with one leading component (a/, b/).
+function(sorvane_patch_juce_module module)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;TARGETS;DIFFS")
     set(original "${JUCE_MODULES_DIR}/${module}")
     set(mirror "${CMAKE_BINARY_DIR}/juce-patched/${module}")
     set(scratch "${CMAKE_BINARY_DIR}/juce-patched/.scratch/${module}")
 
-    set(copied "${unity}")
-    foreach(diff IN LISTS ARGN)
+    set(copied ${arg_SOURCES})
+    foreach(diff IN LISTS arg_DIFFS)
         file(STRINGS "${diff}" targets REGEX "^\\+\\+\\+ ")
         foreach(line IN LISTS targets)
             string(REGEX REPLACE "^\\+\\+\\+ [^/]+/([^\t ]+).*$" "\\1" path "${line}")
@@ -36,7 +39,7 @@ function(sorvane_patch_juce_module target module unity)
         string(REPLACE "\r\n" "\n" text "${text}")
         file(WRITE "${scratch}/${path}" "${text}")
     endforeach()
-    foreach(diff IN LISTS ARGN)
+    foreach(diff IN LISTS arg_DIFFS)
         execute_process(COMMAND "${SORVANE_PATCH}" --batch --forward --fuzz=0 --no-backup-if-mismatch
                                 -p1 -d "${scratch}" -i "${diff}"
                         RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
@@ -88,27 +91,42 @@ function(sorvane_patch_juce_module target module unity)
     endforeach()
     file(REMOVE_RECURSE "${scratch}")
 
-    get_target_property(sources ${target} INTERFACE_SOURCES)
-    list(TRANSFORM sources REPLACE "^${original}/${unity}$" "${mirror}/${unity}")
-    set_property(TARGET ${target} PROPERTY INTERFACE_SOURCES "${sources}")
+    foreach(target IN LISTS arg_TARGETS)
+        get_target_property(sources ${target} INTERFACE_SOURCES)
+        foreach(unity IN LISTS arg_SOURCES)
+            list(TRANSFORM sources REPLACE "^${original}/${unity}$" "${mirror}/${unity}")
+        endforeach()
+        set_property(TARGET ${target} PROPERTY INTERFACE_SOURCES "${sources}")
+    endforeach()
 endfunction()
 
-sorvane_patch_juce_module(juce_graphics juce_graphics juce_graphics.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/freetype-font-collections.diff
-    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/gif-decoder-bounds.diff
-    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/jpeg-fatal-errors.diff
-    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/png-error-jump.diff
-    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/png-data-cut-short.diff)
-sorvane_patch_juce_module(juce_gui_basics juce_gui_basics juce_gui_basics.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/x11-window-colormap.diff)
-sorvane_patch_juce_module(juce_gui_extra juce_gui_extra juce_gui_extra.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/webbrowser-child-exit.diff
-    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/webbrowser-command-while-closing.diff)
-sorvane_patch_juce_module(juce_audio_plugin_client_VST3 juce_audio_plugin_client juce_audio_plugin_client_VST3.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/vst3-state-bounds.diff)
-sorvane_patch_juce_module(juce_core juce_core juce_core.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/string-byte-order-mark-alone.diff
-    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/xml-hex-reference-end.diff
-    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/xml-instruction-before-text.diff
-    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/xml-nesting-depth.diff
-    ${CMAKE_CURRENT_LIST_DIR}/juce-patches/curl-cancel-wakes-reader.diff)
+set(patches ${CMAKE_CURRENT_LIST_DIR}/juce-patches)
+sorvane_patch_juce_module(juce_graphics SOURCES juce_graphics.cpp TARGETS juce_graphics DIFFS
+    ${patches}/freetype-font-collections.diff
+    ${patches}/gif-decoder-bounds.diff
+    ${patches}/jpeg-fatal-errors.diff
+    ${patches}/png-error-jump.diff
+    ${patches}/png-data-cut-short.diff)
+sorvane_patch_juce_module(juce_gui_basics SOURCES juce_gui_basics.cpp TARGETS juce_gui_basics DIFFS
+    ${patches}/x11-window-colormap.diff)
+sorvane_patch_juce_module(juce_gui_extra SOURCES juce_gui_extra.cpp TARGETS juce_gui_extra DIFFS
+    ${patches}/webbrowser-child-exit.diff
+    ${patches}/webbrowser-command-while-closing.diff)
+# The AAX module built against our stand-in of Avid's SDK compiles the mirror's AAX wrapper itself
+# (cmake/aax.cmake); with the real SDK, JUCE builds that module as it is.
+if(SORVANE_AAX_SDK)
+    sorvane_patch_juce_module(juce_audio_plugin_client
+        SOURCES juce_audio_plugin_client_VST3.cpp TARGETS juce_audio_plugin_client_VST3 DIFFS
+        ${patches}/vst3-state-bounds.diff)
+else()
+    sorvane_patch_juce_module(juce_audio_plugin_client
+        SOURCES juce_audio_plugin_client_VST3.cpp juce_audio_plugin_client_AAX.cpp TARGETS juce_audio_plugin_client_VST3 DIFFS
+        ${patches}/vst3-state-bounds.diff
+        ${patches}/aax-on-linux.diff)
+endif()
+sorvane_patch_juce_module(juce_core SOURCES juce_core.cpp TARGETS juce_core DIFFS
+    ${patches}/string-byte-order-mark-alone.diff
+    ${patches}/xml-hex-reference-end.diff
+    ${patches}/xml-instruction-before-text.diff
+    ${patches}/xml-nesting-depth.diff
+    ${patches}/curl-cancel-wakes-reader.diff)
