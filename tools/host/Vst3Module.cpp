@@ -1,7 +1,8 @@
 #include "Vst3Module.h"
 
+#include "ModuleBundle.h"
+
 #include <dlfcn.h>
-#include <sys/utsname.h>
 
 #include <stdexcept>
 
@@ -14,27 +15,9 @@ std::string lastLoaderError()
 }
 } // namespace
 
-std::string Vst3Module::libraryPathInBundle (const std::string& bundlePath)
-{
-    std::string bundle = bundlePath;
-
-    while (bundle.size() > 1 && bundle.back() == '/')
-        bundle.pop_back();
-
-    const auto slash = bundle.find_last_of ('/');
-    std::string name = bundle.substr (slash == std::string::npos ? 0 : slash + 1);
-
-    if (const auto dot = name.rfind (".vst3"); dot != std::string::npos)
-        name.erase (dot);
-
-    utsname machine {};
-    uname (&machine);
-    return bundle + "/Contents/" + machine.machine + "-linux/" + name + ".so";
-}
-
 Vst3Module::Vst3Module (const std::string& bundlePath)
 {
-    const auto libraryPath = libraryPathInBundle (bundlePath);
+    const auto libraryPath = libraryPathInBundle (bundlePath, ".vst3");
     library = dlopen (libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
 
     if (library == nullptr)

@@ -19,9 +19,6 @@ public:
 
     Steinberg::IPluginFactory& getFactory() const { return *factory; }
 
-    // The library inside a bundle, Contents/<architecture>-linux/<bundle name>.so.
-    static std::string libraryPathInBundle (const std::string& bundlePath);
-
 private:
     void* library = nullptr;
     Steinberg::IPluginFactory* factory = nullptr;

@@ -2,9 +2,12 @@
 //
 //   sorvane-host demo <module> <output.wav>
 //
-// renders a tone gated by a MIDI note pattern through a VST3 bundle (.vst3) or a VST 2 library
-// (.so), writes it to a WAV file and prints the level of each note and gap.
+// renders a tone gated by a MIDI note pattern through a VST3 bundle (.vst3), an AAX bundle
+// (.aaxplugin) or a VST 2 library (.so), writes it to a WAV file and prints the level of each note
+// and gap.
 
+#include "AaxModule.h"
+#include "AaxPlugin.h"
 #include "GateDemo.h"
 #include "Vst2Plugin.h"
 #include "Vst3Module.h"
@@ -57,6 +60,12 @@ int runDemo (const std::string& modulePath, const std::string& wavPath)
         Vst3Plugin plugin (module);
         demo.render (plugin);
     }
+    else if (endsWith (modulePath, ".aaxplugin") || endsWith (modulePath, ".aaxplugin/"))
+    {
+        AaxModule module (modulePath);
+        AaxPlugin plugin (module);
+        demo.render (plugin);
+    }
     else
     {
         Vst2Plugin plugin (modulePath);
@@ -94,7 +103,7 @@ int main (int argc, char** argv)
 {
     if (argc != 4 || std::string (argv[1]) != "demo")
     {
-        std::fprintf (stderr, "usage: sorvane-host demo <module.vst3 or module.so> <output.wav>\n");
+        std::fprintf (stderr, "usage: sorvane-host demo <module.vst3, module.aaxplugin or module.so> <output.wav>\n");
         return 2;
     }
 
