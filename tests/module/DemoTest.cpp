@@ -52,6 +52,15 @@ TEST_P (DemoThroughTheModule, WritesTheRenderingAsA16BitStereoWavFile)
     std::filesystem::remove (path);
 }
 
-INSTANTIATE_TEST_SUITE_P (Modules, DemoThroughTheModule, ::testing::Values (Format::vst3, Format::vst2),
+TEST (DemoThroughTheAaxModule, RendersWhatTheVst3ModuleRendersBitForBit)
+{
+    GateDemo fromVst3, fromAax;
+    fromVst3.render (*BuiltPlugin (Format::vst3));
+    fromAax.render (*BuiltPlugin (Format::aax));
+
+    EXPECT_EQ (fromAax.getOutput(), fromVst3.getOutput());
+}
+
+INSTANTIATE_TEST_SUITE_P (Modules, DemoThroughTheModule, ::testing::Values (Format::vst3, Format::vst2, Format::aax),
                           [] (const auto& instance) { return nameOf (instance.param); });
 } // namespace

@@ -57,7 +57,28 @@ double inputSample (int channel, int i)
     return channel == 0 ? 0.5 + 0.25 * std::sin (phase) : -0.375 - 0.125 * std::cos (phase);
 }
 
-using ProcessingCase = std::tuple<Format, bool, Scenario>;
+// A module, its sample type and its number of channels. AAX processes single precision only, and its
+// host code alone makes mono instances.
+struct Variant
+{
+    Format format;
+    bool doublePrecision;
+    int numChannels;
+};
+
+std::string nameOf (const Variant& variant)
+{
+    return nameOf (variant.format) + (variant.numChannels == 1 ? "Mono" : "") + (variant.doublePrecision ? "Double" : "Float");
+}
+
+const Variant variants[] = {
+    { Format::vst3, false, 2 }, { Format::vst3, true, 2 }, { Format::vst2, false, 2 },
+    { Format::vst2, true, 2 },  { Format::aax, false, 2 }, { Format::aax, false, 1 },
+};
+
+void PrintTo (const Variant& variant, std::ostream* stream) { *stream << nameOf (variant); }
+
+using ProcessingCase = std::tuple<Variant, Scenario>;
 
 class GateThroughTheModule : public ::testing::TestWithParam<ProcessingCase>
 {
@@ -69,11 +90,12 @@ protected:
 template <typename Sample>
 void GateThroughTheModule::compareWithReference()
 {
-    const auto& [format, doublePrecision, scenario] = GetParam();
-    BuiltPlugin plugin (format);
+    const auto& [variant, scenario] = GetParam();
+    const auto numChannels = variant.numChannels;
+    BuiltPlugin plugin (variant.format, numChannels);
     GateReference reference (scenario.sampleRate);
 
-    plugin->prepare (scenario.sampleRate, blockSize, doublePrecision);
+    plugin->prepare (scenario.sampleRate, blockSize, variant.doublePrecision);
 
     const auto& settings = scenario.settings;
     const double values[] = { settings.enable ? 1.0 : 0.0, settings.flip ? 1.0 : 0.0, settings.attack, settings.level,
@@ -90,7 +112,7 @@ void GateThroughTheModule::compareWithReference()
         std::vector<Sample> channels[2];
         std::vector<double> expected[2];
 
-        for (int channel = 0; channel < 2; ++channel)
+        for (int channel = 0; channel < numChannels; ++channel)
             for (int i = 0; i < blockSize; ++i)
             {
                 channels[channel].push_back ((Sample) inputSample (channel, position + i));
@@ -98,8 +120,8 @@ void GateThroughTheModule::compareWithReference()
             }
 
         Sample* pointers[] = { channels[0].data(), channels[1].data() };
-        plugin->process (pointers, 2, blockSize, notes);
-        reference.process (expected[0].data(), expected[1].data(), blockSize, notes, settings);
+        plugin->process (pointers, numChannels, blockSize, notes);
+        reference.process (expected[0].data(), numChannels == 2 ? expected[1].data() : nullptr, blockSize, notes, settings);
 
         if (block == 0)
         {
@@ -107,7 +129,7 @@ void GateThroughTheModule::compareWithReference()
                 ASSERT_EQ (plugin->getParameter (index), values[index]) << "parameter " << index;
         }
 
-        for (int channel = 0; channel < 2; ++channel)
+        for (int channel = 0; channel < numChannels; ++channel)
             for (int i = 0; i < blockSize; ++i)
                 ASSERT_EQ (channels[channel][(size_t) i], (Sample) expected[channel][(size_t) i])
                     << "block " << block << ", channel " << channel << ", sample " << i;
@@ -118,18 +140,14 @@ void GateThroughTheModule::compareWithReference()
 
 TEST_P (GateThroughTheModule, OutputsWhatTheGateRuleGivesSampleForSample)
 {
-    if (std::get<1> (GetParam()))
+    if (std::get<0> (GetParam()).doublePrecision)
         compareWithReference<double>();
     else
         compareWithReference<float>();
 }
 
 INSTANTIATE_TEST_SUITE_P (Modules, GateThroughTheModule,
-                          ::testing::Combine (::testing::Values (Format::vst3, Format::vst2), ::testing::Bool(),
-                                              ::testing::ValuesIn (scenarios)),
+                          ::testing::Combine (::testing::ValuesIn (variants), ::testing::ValuesIn (scenarios)),
                           [] (const auto& instance)
-                          {
-                              return nameOf (std::get<0> (instance.param)) +
-                                     (std::get<1> (instance.param) ? "Double_" : "Float_") + std::get<2> (instance.param).name;
-                          });
+                          { return nameOf (std::get<0> (instance.param)) + "_" + std::get<1> (instance.param).name; });
 } // namespace

@@ -179,7 +179,7 @@ std::vector<Case> damagedStates (Format format)
         { "trailer: private data of 2^64 - 1 bytes", withLittleEndian (saved.component, trailerSize, ~0ull, 8) },
     };
 
-    // The VST 2 module knows no trailer: to it this is a whole chunk with a few bytes after its text.
+    // The VST 2 and AAX modules know no trailer: to them this is a whole state with a few bytes after its text.
     if (format == Format::vst3)
         cases.push_back ({ "trailer: private data of 2^64 - 1 bytes behind a bare chunk", bareTrailer });
 
@@ -205,6 +205,6 @@ TEST_P (DamagedState, LeavesThePlugInAsItWas)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Modules, DamagedState, ::testing::Values (Format::vst3, Format::vst2),
+INSTANTIATE_TEST_SUITE_P (Modules, DamagedState, ::testing::Values (Format::vst3, Format::vst2, Format::aax),
                           [] (const auto& instance) { return nameOf (instance.param); });
 } // namespace

@@ -113,6 +113,6 @@ TEST_P (StateThroughTheModule, AStateOfAnotherPlugInChangesNothing)
     EXPECT_EQ (plugin->getState(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P (Modules, StateThroughTheModule, ::testing::Values (Format::vst3, Format::vst2),
+INSTANTIATE_TEST_SUITE_P (Modules, StateThroughTheModule, ::testing::Values (Format::vst3, Format::vst2, Format::aax),
                           [] (const auto& instance) { return nameOf (instance.param); });
 } // namespace
