@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-AudioPump::AudioPump (juce::AudioPluginInstance& p, int size) : plugin (p), blockSize (size), thread ([this] { run(); }) {}
+AudioPump::AudioPump (PlayBlock play) : playBlock (std::move (play)), thread ([this] { run(); }) {}
 
 AudioPump::~AudioPump() { stop(); }
 
@@ -16,24 +16,15 @@ void AudioPump::stop()
 
 void AudioPump::run()
 {
-    juce::AudioBuffer<float> buffer (2, blockSize);
-    juce::MidiBuffer midi;
-
     for (int block = 0; running; ++block)
     {
         const bool noteHeld = block % 2 == 0;
-
-        for (int channel = 0; channel < 2; ++channel)
-            juce::FloatVectorOperations::fill (buffer.getWritePointer (channel), 0.5f, blockSize);
-
-        midi.clear();
-        midi.addEvent (noteHeld ? juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100) : juce::MidiMessage::noteOff (1, 60), 0);
-        plugin.processBlock (buffer, midi);
+        const bool heard = playBlock (noteHeld);
 
         if (noteHeld)
         {
             ++noteBlocks;
-            noteBlocksHeard += buffer.getMagnitude (0, blockSize) > 0.0f ? 1 : 0;
+            noteBlocksHeard += heard ? 1 : 0;
         }
 
         std::this_thread::sleep_for (std::chrono::milliseconds (5));

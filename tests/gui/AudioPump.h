@@ -1,17 +1,19 @@
 #pragma once
 
-#include <juce_audio_processors/juce_audio_processors.h>
-
 #include <atomic>
+#include <functional>
 #include <thread>
 
-// Plays audio through the instance on a thread of its own, as a DAW's audio thread does while its
-// user opens and closes the plug-in's window: a steady signal in blocks paced at about their real
-// duration, with a note held in every other block.
+// Plays audio through an instance on a thread of its own, as a DAW's audio thread does while its
+// user opens and closes the plug-in's window: blocks of a steady signal paced at about their real
+// duration, with a note held in every other block. How a block reaches the instance is its format's
+// host code's business: playBlock plays one, with a note held or not, and says whether it was heard.
 class AudioPump
 {
 public:
-    AudioPump (juce::AudioPluginInstance& plugin, int blockSize);
+    using PlayBlock = std::function<bool (bool noteHeld)>;
+
+    explicit AudioPump (PlayBlock playBlock);
     ~AudioPump();
 
     void stop();
@@ -22,8 +24,7 @@ public:
 private:
     void run();
 
-    juce::AudioPluginInstance& plugin;
-    const int blockSize;
+    const PlayBlock playBlock;
     std::atomic<bool> running { true };
     std::atomic<int> noteBlocks { 0 }, noteBlocksHeard { 0 };
     std::thread thread;

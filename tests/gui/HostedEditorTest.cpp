@@ -1,12 +1,12 @@
 #include "AudioPump.h"
 #include "ColormapProbe.h"
 #include "HostedEditorWindow.h"
+#include "InstanceBlocks.h"
+#include "PanelPictures.h"
 #include "ScreenGrabber.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,67 +16,6 @@ namespace
 constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 256;
 const juce::Point<int> windowPlace { 40, 60 };
-
-// The knob squares of the front panel, in the editor's coordinates.
-const juce::Rectangle<int> attackKnob { 134, 69, 86, 86 };
-const juce::Rectangle<int> levelKnob { 282, 69, 86, 86 };
-const juce::Rectangle<int> releaseKnob { 430, 69, 86, 86 };
-
-// What the editor draws over its background picture, in the editor's coordinates.
-const std::vector<juce::Rectangle<int>> drawnOverThePanel {
-    attackKnob,
-    levelKnob,
-    releaseKnob,
-    { 23, 39, 85, 147 },   // the lit Enable switch
-    { 24, 208, 77, 82 },   // the lit Flip switch
-    { 265, 227, 268, 52 }, // the logo
-    { 522, 215, 24, 24 },  // the update badge
-    // The value texts: their boxes are 50 by 10 at y 160, and the default font is taller.
-    { 140, 152, 60, 26 },
-    { 290, 152, 60, 26 },
-    { 440, 152, 60, 26 },
-};
-
-struct Difference
-{
-    int pixels = 0;
-    juce::Point<int> first;
-};
-
-// The pixels in which a channel of one picture differs from the other's by more than the
-// tolerance, leaving out those in any of the skipped rectangles. The pictures are of one size.
-Difference compare (const juce::Image& a, const juce::Image& b, int tolerance,
-                    const std::vector<juce::Rectangle<int>>& skipped = {})
-{
-    Difference difference;
-
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-        {
-            const auto isSkipped = std::any_of (skipped.begin(), skipped.end(), [x, y] (auto r) { return r.contains (x, y); });
-            const auto p = a.getPixelAt (x, y);
-            const auto q = b.getPixelAt (x, y);
-            const auto differs = std::abs (p.getRed() - q.getRed()) > tolerance ||
-                                 std::abs (p.getGreen() - q.getGreen()) > tolerance ||
-                                 std::abs (p.getBlue() - q.getBlue()) > tolerance;
-
-            if (isSkipped || ! differs)
-                continue;
-
-            if (difference.pixels++ == 0)
-                difference.first = { x, y };
-        }
-
-    return difference;
-}
-
-juce::Image loadPicture (const char* name)
-{
-    return juce::ImageFileFormat::loadFrom (juce::File (SORVANE_RESOURCES_DIR).getChildFile (name));
-}
-
-// Frame k of a knob strip: the 86 by 86 square at row 86 k.
-juce::Image knobFrame (const juce::Image& strip, int frame) { return strip.getClippedImage ({ 0, 86 * frame, 86, 86 }); }
 
 // The built VST3 module in JUCE's own host, with its editor opened in a window on the screen.
 class HostedEditor : public ::testing::Test
@@ -140,39 +79,16 @@ TEST_F (HostedEditor, ShowsTheFrontPanelPictureAndTheKnobsAtTheirStart)
     ASSERT_EQ (window.getEditorArea().getWidth(), 570);
     ASSERT_EQ (window.getEditorArea().getHeight(), 300);
 
-    // Every picture is drawn unscaled with low resampling quality, so it reaches the 24-bit screen
-    // as it is; a level or two of rounding is allowed for.
-    const auto panel = loadPicture ("backgroundImage.png");
-    const struct
-    {
-        juce::Rectangle<int> place;
-        juce::Image firstFrame;
-    } knobs[] = { { attackKnob, knobFrame (loadPicture ("attackKnobStrip.png"), 0) },
-                  { levelKnob, knobFrame (loadPicture ("levelKnobStrip.png"), 0) },
-                  { releaseKnob, knobFrame (loadPicture ("releaseKnobStrip.png"), 0) } };
-
-    const auto panelDifference = [&] (const juce::Image& shown) { return compare (shown, panel, 2, drawnOverThePanel); };
-    const auto knobDifference = [&] (const juce::Image& shown, int knob)
-    { return compare (shown.getClippedImage (knobs[knob].place), knobs[knob].firstFrame, 2); };
-
-    const auto shown = shownOnceTrue (window,
-                                      [&] (const juce::Image& seen)
-                                      {
-                                          return panelDifference (seen).pixels == 0 && knobDifference (seen, 0).pixels == 0 &&
-                                                 knobDifference (seen, 1).pixels == 0 && knobDifference (seen, 2).pixels == 0;
-                                      });
+    const auto shown = shownOnceTrue (window, [] (const juce::Image& seen) { return compareWithPanelAtStart (seen).shown(); });
 
     // For people to look at: the window as the test saw it.
-    const juce::File screenshot (SCREENSHOT_FILE);
-    screenshot.deleteFile();
-    juce::FileOutputStream out (screenshot);
-    EXPECT_TRUE (out.openedOk() && juce::PNGImageFormat().writeImageToStream (shown, out)) << SCREENSHOT_FILE;
+    EXPECT_TRUE (savePicture (shown, juce::File (SCREENSHOT_FILE))) << SCREENSHOT_FILE;
 
-    const auto difference = panelDifference (shown);
-    EXPECT_EQ (difference.pixels, 0) << "first at " << difference.first.toString() << ", see " << SCREENSHOT_FILE;
+    const auto difference = compareWithPanelAtStart (shown);
+    EXPECT_EQ (difference.panel.pixels, 0) << "first at " << difference.panel.first.toString() << ", see " << SCREENSHOT_FILE;
 
     for (int knob = 0; knob < 3; ++knob)
-        EXPECT_EQ (knobDifference (shown, knob).pixels, 0) << "knob at " << knobs[knob].place.toString();
+        EXPECT_EQ (difference.knobs[knob].pixels, 0) << "knob at " << difference.knobPlaces[knob].toString();
 }
 
 TEST_F (HostedEditor, TurningLevelFromTheHostTurnsTheLevelKnobAlone)
@@ -205,7 +121,7 @@ TEST_F (HostedEditor, TurningLevelFromTheHostTurnsTheLevelKnobAlone)
 
 TEST_F (HostedEditor, OpensAndClosesTwentyTimesWhileAudioPlays)
 {
-    AudioPump audio (*plugin, blockSize);
+    AudioPump audio (blocksThrough (*plugin, blockSize));
 
     // The last opening outlasts the two seconds after which the editor fetches its news, so that a
     // closing also meets the fetch's thread pool.

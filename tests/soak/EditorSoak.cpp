@@ -1,5 +1,6 @@
 #include "AudioPump.h"
 #include "HostedEditorWindow.h"
+#include "InstanceBlocks.h"
 #include "ServerProcess.h"
 #include "SoakRun.h"
 #include "Spread.h"
@@ -55,7 +56,7 @@ int openMilliseconds (int cycle)
 // for every note block, every closing was quick and the memory held.
 bool soak (juce::AudioPluginInstance& plugin, int cycles, const VirtualDisplay& display)
 {
-    AudioPump audio (plugin, blockSize);
+    AudioPump audio (blocksThrough (plugin, blockSize));
     SoakRun run ("editor soak", cycles);
     // The windows' resources that the framework leaves behind grow the X server, not this process.
     run.alsoMeasure ("X server", display.getServerProcess());
