@@ -122,7 +122,8 @@ else()
     sorvane_patch_juce_module(juce_audio_plugin_client
         SOURCES juce_audio_plugin_client_VST3.cpp juce_audio_plugin_client_AAX.cpp TARGETS juce_audio_plugin_client_VST3 DIFFS
         ${patches}/vst3-state-bounds.diff
-        ${patches}/aax-on-linux.diff)
+        ${patches}/aax-on-linux.diff
+        ${patches}/aax-parameter-hash.diff)
 endif()
 sorvane_patch_juce_module(juce_core SOURCES juce_core.cpp TARGETS juce_core DIFFS
     ${patches}/string-byte-order-mark-alone.diff
