@@ -26,8 +26,9 @@ constexpr std::int32_t fourCharCode (const char (&text)[5])
 
 const AAX_CTypeID stateChunkID = (AAX_CTypeID) fourCharCode ("juce");
 
-// The dynamic symbols that a module defines, as nm lists them, without the standard library's
-// template instances that every module exports alike.
+// The dynamic symbols that a module defines strongly, as nm lists them. Weak ones are left out: they
+// are instances of templates and inline functions, and the type information of the sanitizer build,
+// which every module that uses them defines alike.
 std::set<std::string> exportedSymbols (const std::string& library)
 {
     std::set<std::string> symbols;
@@ -41,15 +42,13 @@ std::set<std::string> exportedSymbols (const std::string& library)
 
     while (std::fgets (line, sizeof (line), listing.get()) != nullptr)
     {
+        // name, type, value, size
         const std::string entry (line);
-        const auto name = entry.substr (0, entry.find (' '));
-        const bool standardLibrary = name.rfind ("_ZNSt", 0) == 0 || name.rfind ("_ZNKSt", 0) == 0 ||
-                                     name.rfind ("_ZSt", 0) == 0 || name.rfind ("_ZTISt", 0) == 0 ||
-                                     name.rfind ("_ZTSSt", 0) == 0 || name.rfind ("_ZTVSt", 0) == 0 ||
-                                     name.rfind ("_ZZNSt", 0) == 0;
+        const auto space = entry.find (' ');
 
-        if (! name.empty() && ! standardLibrary)
-            symbols.insert (name);
+        if (space != std::string::npos && space + 1 < entry.size() &&
+            std::string ("TDBR").find (entry[space + 1]) != std::string::npos)
+            symbols.insert (entry.substr (0, space));
     }
 
     return symbols;
