@@ -3,7 +3,7 @@
 #
 #   scripts/fuzz.sh <target> [seconds] [libFuzzer options...]
 #
-# with <target> one of ProcessorStateFuzzer, Vst3StateFuzzer, Vst2ChunkFuzzer (the saved state),
+# with <target> one of ProcessorStateFuzzer, Vst3StateFuzzer, AaxChunkFuzzer, Vst2ChunkFuzzer (the saved state),
 # NewsFileFuzzer or BannerPictureFuzzer (what the maker's server sends for the news banner), and 600
 # seconds unless told. It starts from the committed corpus (tests/fuzz/corpus/<target>) and the inputs
 # that earlier runs found (kept in the build tree). An input that makes it fail is written to the build tree's
@@ -13,13 +13,13 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/common.sh"
 
 if [ $# -lt 1 ]; then
-    echo "usage: scripts/fuzz.sh ProcessorStateFuzzer|Vst3StateFuzzer|Vst2ChunkFuzzer|NewsFileFuzzer|BannerPictureFuzzer" \
+    echo "usage: scripts/fuzz.sh ProcessorStateFuzzer|Vst3StateFuzzer|AaxChunkFuzzer|Vst2ChunkFuzzer|NewsFileFuzzer|BannerPictureFuzzer" \
         "[seconds] [libFuzzer options...]" >&2
     exit 2
 fi
 target="$1"
 case "$target" in
-    ProcessorStateFuzzer | Vst3StateFuzzer | Vst2ChunkFuzzer | NewsFileFuzzer | BannerPictureFuzzer) ;;
+    ProcessorStateFuzzer | Vst3StateFuzzer | AaxChunkFuzzer | Vst2ChunkFuzzer | NewsFileFuzzer | BannerPictureFuzzer) ;;
     *) echo "scripts/fuzz.sh: no fuzz target $target" >&2; exit 2 ;;
 esac
 seconds="${2:-600}"

@@ -1,8 +1,11 @@
 // Fuzz targets: a built plug-in module given any bytes as its saved state, through our host code as a
-// host loads a project: the VST3 component's setState (then the controller's setComponentState) or the
-// VST 2 effect's bank chunk. BUILT_MODULE names the module; a .vst3 bundle is opened as VST3.
-// Beside the sanitizers' checks, every parameter must stay between 0 and 1.
+// host loads a project: the VST3 component's setState (then the controller's setComponentState), the
+// AAX instance's chunk or the VST 2 effect's bank chunk. BUILT_MODULE names the module; a .vst3 bundle
+// is opened as VST3, an .aaxplugin bundle as AAX. Beside the sanitizers' checks, every parameter must
+// stay between 0 and 1.
 
+#include "AaxModule.h"
+#include "AaxPlugin.h"
 #include "HostedPlugin.h"
 #include "Vst2Plugin.h"
 #include "Vst3Module.h"
@@ -22,11 +25,18 @@ struct Session
     Session()
     {
         const std::string path = BUILT_MODULE;
+        const auto endsWith = [&path] (const std::string& ending)
+        { return path.size() > ending.size() && path.compare (path.size() - ending.size(), ending.size(), ending) == 0; };
 
-        if (path.size() > 5 && path.compare (path.size() - 5, 5, ".vst3") == 0)
+        if (endsWith (".vst3"))
         {
-            module = std::make_unique<Vst3Module> (path);
-            plugin = std::make_unique<Vst3Plugin> (*module);
+            vst3Module = std::make_unique<Vst3Module> (path);
+            plugin = std::make_unique<Vst3Plugin> (*vst3Module);
+        }
+        else if (endsWith (".aaxplugin"))
+        {
+            aaxModule = std::make_unique<AaxModule> (path);
+            plugin = std::make_unique<AaxPlugin> (*aaxModule);
         }
         else
         {
@@ -34,7 +44,8 @@ struct Session
         }
     }
 
-    std::unique_ptr<Vst3Module> module;
+    std::unique_ptr<Vst3Module> vst3Module;
+    std::unique_ptr<AaxModule> aaxModule;
     std::unique_ptr<HostedPlugin> plugin;
 };
 

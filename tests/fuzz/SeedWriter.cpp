@@ -1,10 +1,13 @@
 // Writes the fuzz targets' seeds: real states saved by the built modules, with the default settings
-// and with every parameter moved, bare and in each VST 2 compatible form that a VST3 setState takes.
+// and with every parameter moved: the AAX chunk, and the state bare and in each VST 2 compatible form
+// that a VST3 setState takes.
 //
 //   SorvaneFuzzSeeds <corpus folder>
 //
 // writes <corpus folder>/<target>/seed-<form> and leaves every other file there alone.
 
+#include "AaxModule.h"
+#include "AaxPlugin.h"
 #include "Vst2Plugin.h"
 #include "Vst2StateForms.h"
 #include "Vst3Module.h"
@@ -36,9 +39,15 @@ void write (const std::string& path, const Bytes& bytes)
         throw std::runtime_error ("cannot write " + path);
 }
 
-// The VST 2 module's chunk (the processor's own state) and the VST3 component's state for the same
-// settings, each saved by its module.
-std::pair<Bytes, Bytes> savedStates (bool moveEveryParameter)
+struct SavedStates
+{
+    Bytes chunk;     // the VST 2 module's chunk: the processor's own state
+    Bytes component; // the VST3 component's state
+    Bytes aaxChunk;  // the AAX instance's chunk
+};
+
+// The states of each module for the same settings, each saved by its module.
+SavedStates savedStates (bool moveEveryParameter)
 {
     Vst2Plugin vst2 { BUILT_VST2_LIBRARY };
 
@@ -52,10 +61,15 @@ std::pair<Bytes, Bytes> savedStates (bool moveEveryParameter)
 
     const auto chunk = vst2.getState();
 
-    Vst3Module module { BUILT_VST3_BUNDLE };
-    Vst3Plugin vst3 { module };
+    Vst3Module vst3Module { BUILT_VST3_BUNDLE };
+    Vst3Plugin vst3 { vst3Module };
     vst3.setState (chunk);
-    return { chunk, vst3.getState() };
+
+    AaxModule aaxModule { BUILT_AAX_BUNDLE };
+    AaxPlugin aax { aaxModule };
+    aax.setState (chunk);
+
+    return { chunk, vst3.getState(), aax.getState() };
 }
 } // namespace
 
@@ -73,11 +87,12 @@ int main (int argc, char** argv)
 
         for (const bool moved : { false, true })
         {
-            const auto [chunk, component] = savedStates (moved);
+            const auto [chunk, component, aaxChunk] = savedStates (moved);
             const std::string settings = moved ? "-moved" : "-defaults";
             const auto bank = Vst2StateForms::bank (chunk, uniqueId, pluginVersion);
 
             write (folder + "/ProcessorStateFuzzer/seed-state" + settings, chunk);
+            write (folder + "/AaxChunkFuzzer/seed-chunk" + settings, aaxChunk);
 
             for (const auto* target : { "Vst3StateFuzzer", "Vst2ChunkFuzzer" })
             {
