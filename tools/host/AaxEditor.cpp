@@ -12,8 +12,7 @@ AaxEditor::AaxEditor (AaxPlugin& plugin, unsigned long parentWindow) : window (p
     // The factory that made the instance makes its view.
     view.reset (plugin.getFactory().CreateEffectGUI());
 
-    if (view == nullptr || view->Initialize (&plugin.getController(), &plugin.getEffect()) != AAX_SUCCESS ||
-        view->SetViewContainer (this) != AAX_SUCCESS)
+    if (view == nullptr || view->Initialize (&plugin.getEffect()) != AAX_SUCCESS || view->SetViewContainer (this) != AAX_SUCCESS)
         throw std::runtime_error ("the AAX effect's view did not open");
 }
 

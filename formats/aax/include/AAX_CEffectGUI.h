@@ -3,8 +3,8 @@
 #include "AAX_IEffectGUI.h"
 #include "AAX_IViewContainer.h"
 
-// The base of an effect's view: it keeps the controller, the instance and the view container, makes
-// the view's contents when initialised, and attaches them to each container it is given.
+// The base of an effect's view: it keeps the instance and the view container, makes the view's
+// contents when initialised, and attaches them to each container it is given.
 class AAX_CEffectGUI : public AAX_IEffectGUI
 {
 public:
@@ -14,7 +14,7 @@ public:
     AAX_CEffectGUI (const AAX_CEffectGUI&) = delete;
     AAX_CEffectGUI& operator= (const AAX_CEffectGUI&) = delete;
 
-    AAX_Result Initialize (AAX_IController* controller, AAX_IEffectParameters* effect) override;
+    AAX_Result Initialize (AAX_IEffectParameters* effect) override;
     AAX_Result Uninitialize() override;
     AAX_Result SetViewContainer (AAX_IViewContainer* container) override;
     AAX_Result TimerWakeup() override;
@@ -28,7 +28,6 @@ protected:
     virtual void CreateViewContainer() = 0;
     virtual void DeleteViewContainer() = 0;
 
-    AAX_IController* GetController() const { return controller; }
     AAX_IEffectParameters* GetEffectParameters() { return effect; }
     const AAX_IEffectParameters* GetEffectParameters() const { return effect; }
     AAX_IViewContainer* GetViewContainer() { return container; }
@@ -37,7 +36,6 @@ protected:
     void* GetViewContainerPtr() const;
 
 private:
-    AAX_IController* controller = nullptr;
     AAX_IEffectParameters* effect = nullptr;
     AAX_IViewContainer* container = nullptr;
 };

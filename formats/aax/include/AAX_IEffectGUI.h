@@ -2,7 +2,6 @@
 
 #include "AAX_Enums.h"
 
-class AAX_IController;
 class AAX_IEffectParameters;
 class AAX_IViewContainer;
 
@@ -15,7 +14,7 @@ class AAX_IEffectGUI
 public:
     virtual ~AAX_IEffectGUI() = default;
 
-    virtual AAX_Result Initialize (AAX_IController* controller, AAX_IEffectParameters* effect) = 0;
+    virtual AAX_Result Initialize (AAX_IEffectParameters* effect) = 0;
     virtual AAX_Result Uninitialize() = 0;
     virtual AAX_Result SetViewContainer (AAX_IViewContainer* container) = 0;
     virtual AAX_Result GetViewSize (AAX_Point* size) const = 0;

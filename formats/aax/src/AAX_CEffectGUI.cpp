@@ -6,12 +6,11 @@ AAX_CEffectGUI::AAX_CEffectGUI() { AAX_CModule::ObjectMade(); }
 
 AAX_CEffectGUI::~AAX_CEffectGUI() { AAX_CModule::ObjectDeleted(); }
 
-AAX_Result AAX_CEffectGUI::Initialize (AAX_IController* newController, AAX_IEffectParameters* newEffect)
+AAX_Result AAX_CEffectGUI::Initialize (AAX_IEffectParameters* newEffect)
 {
     if (newEffect == nullptr)
         return AAX_ERROR_NULL_OBJECT;
 
-    controller = newController;
     effect = newEffect;
     CreateViewContents();
     return AAX_SUCCESS;
@@ -22,7 +21,6 @@ AAX_Result AAX_CEffectGUI::Uninitialize()
     DeleteViewContainer();
     container = nullptr;
     effect = nullptr;
-    controller = nullptr;
     return AAX_SUCCESS;
 }
 
