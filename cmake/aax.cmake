@@ -39,6 +39,9 @@ function(sorvane_add_aax_module shared_code)
         JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
         $<IF:$<CONFIG:Debug>,DEBUG=1 _DEBUG=1,NDEBUG=1 _NDEBUG=1>)
     target_compile_features(${target} PRIVATE cxx_std_17)
+    # The wrapper writes four-character codes as multi-character literals ('Metr'), and silences the
+    # warning under clang's name for it only.
+    target_compile_options(${target} PRIVATE -Wno-multichar)
     target_link_options(${target} PRIVATE -Wl,--no-undefined)
     set_target_properties(${target} PROPERTIES
         PREFIX ""
