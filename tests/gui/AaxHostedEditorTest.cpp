@@ -38,13 +38,10 @@ protected:
         } while (std::chrono::steady_clock::now() < end);
     }
 
-    // Opens the view in a new window, and sizes the window to the view as hosts do.
     std::unique_ptr<AaxEditor> openView (XHostWindow& window)
     {
-        auto editor = std::make_unique<AaxEditor> (plugin, window.getHandle());
-        const auto size = editor->getViewSize();
-        window.setSize ((int) size.horz, (int) size.vert);
-        return editor;
+        return std::make_unique<AaxEditor> (plugin, window.getHandle(),
+                                            [&window] (AAX_Point size) { window.setSize ((int) size.horz, (int) size.vert); });
     }
 
     AaxModule module { BUILT_AAX_BUNDLE };

@@ -1,6 +1,7 @@
 #include "AudioPump.h"
 
 #include <chrono>
+#include <utility>
 
 AudioPump::AudioPump (PlayBlock play) : playBlock (std::move (play)), thread ([this] { run(); }) {}
 

@@ -16,12 +16,6 @@ void AaxController::deliverPackets (const std::map<AAX_CFieldIndex, std::vector<
     packets.clear();
 }
 
-std::vector<std::string> AaxController::getGestures() const
-{
-    const std::lock_guard<std::mutex> guard (lock);
-    return gestures;
-}
-
 AAX_Result AaxController::GetSampleRate (AAX_CSampleRate* sampleRate) const
 {
     *sampleRate = rate;
@@ -71,19 +65,8 @@ AAX_Result AaxController::PostSetValueRequest (AAX_CParamID parameter, double no
     return instance->GenerateCoefficients();
 }
 
-AAX_Result AaxController::PostTouchRequest (AAX_CParamID parameter)
-{
-    const std::lock_guard<std::mutex> guard (lock);
-    gestures.push_back (std::string ("touch ") + parameter);
-    return AAX_SUCCESS;
-}
-
-AAX_Result AaxController::PostReleaseRequest (AAX_CParamID parameter)
-{
-    const std::lock_guard<std::mutex> guard (lock);
-    gestures.push_back (std::string ("release ") + parameter);
-    return AAX_SUCCESS;
-}
+AAX_Result AaxController::PostTouchRequest (AAX_CParamID) { return AAX_SUCCESS; }
+AAX_Result AaxController::PostReleaseRequest (AAX_CParamID) { return AAX_SUCCESS; }
 
 // A stopped transport at the start of a session at 120 beats per minute in 4/4, without a loop or time code.
 AAX_Result AaxController::GetCurrentTempo (double* beatsPerMinute) const

@@ -6,13 +6,12 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
-#include <string>
 #include <vector>
 
 // The host as one AAX instance sees it: the stem formats and sample rate it runs at, a stopped
 // transport at the session's start, the packets for its algorithm, and automation. A set-value
 // request is granted at once: the host hands the value back to the instance and has it post its
-// packets. Touches and releases are recorded.
+// packets. This host records no automation, so touches and releases only get their answer.
 class AaxController : public AAX_IController, private AAX_ITransport
 {
 public:
@@ -24,9 +23,6 @@ public:
     // Copies the packets posted since the last call into the algorithm's fields, each no longer than
     // its field. Called on the audio thread before each block.
     void deliverPackets (const std::map<AAX_CFieldIndex, std::vector<unsigned char>*>& ports);
-
-    // "touch <ID>" and "release <ID>", in the order the instance asked.
-    std::vector<std::string> getGestures() const;
 
     AAX_Result GetSampleRate (AAX_CSampleRate* sampleRate) const override;
     AAX_Result GetInputStemFormat (AAX_EStemFormat* format) const override;
@@ -55,7 +51,6 @@ private:
     AAX_CSampleRate rate;
     AAX_IEffectParameters* instance = nullptr;
 
-    mutable std::mutex lock;
+    std::mutex lock;
     std::map<AAX_CFieldIndex, std::vector<unsigned char>> packets;
-    std::vector<std::string> gestures;
 };

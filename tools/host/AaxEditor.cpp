@@ -3,8 +3,10 @@
 #include <AAX_IEffectDescriptor.h>
 
 #include <stdexcept>
+#include <utility>
 
-AaxEditor::AaxEditor (AaxPlugin& plugin, unsigned long parentWindow) : window (parentWindow)
+AaxEditor::AaxEditor (AaxPlugin& plugin, unsigned long parentWindow, ResizeWindow resize)
+    : window (parentWindow), resizeWindow (std::move (resize))
 {
     if (! plugin.getDefinition().HasProcPtr (kAAX_ProcPtrID_Create_EffectGUI))
         throw std::runtime_error ("the AAX effect has no view of its own");
@@ -14,6 +16,8 @@ AaxEditor::AaxEditor (AaxPlugin& plugin, unsigned long parentWindow) : window (p
 
     if (view == nullptr || view->Initialize (&plugin.getEffect()) != AAX_SUCCESS || view->SetViewContainer (this) != AAX_SUCCESS)
         throw std::runtime_error ("the AAX effect's view did not open");
+
+    resizeWindow (getViewSize());
 }
 
 AaxEditor::~AaxEditor()
@@ -39,6 +43,6 @@ AAX_Result AaxEditor::GetModifiers (uint32_t* modifiers)
 
 AAX_Result AaxEditor::SetViewSize (const AAX_Point& size)
 {
-    sizeRequests.push_back (size);
+    resizeWindow (size);
     return AAX_SUCCESS;
 }
