@@ -27,7 +27,8 @@ public:
 
     const AAX_CString& Name() const override { return parameterName; }
     void SetName (const AAX_CString& name) override { parameterName = name; }
-    void AddShortenedName (const char* name) override { shortenedName = name != nullptr ? name : ""; }
+    void AddShortenedName (const char*) override {}
+    void SetOrientation (AAX_EParameterOrientation) override {}
 
     bool Automatable() const override { return isAutomatable; }
 
@@ -35,8 +36,6 @@ public:
     void SetType (AAX_EParameterType newType) override { type = newType; }
     uint32_t GetNumberOfSteps() const override { return steps; }
     void SetNumberOfSteps (uint32_t newSteps) override { steps = newSteps; }
-    AAX_EParameterOrientation GetOrientation() const override { return orientation; }
-    void SetOrientation (AAX_EParameterOrientation newOrientation) override { orientation = newOrientation; }
 
     double GetNormalizedValue() const override { return taperDelegate->RealToNormalized (value); }
     double GetNormalizedDefaultValue() const override { return taperDelegate->RealToNormalized (defaultValue); }
@@ -84,13 +83,12 @@ private:
     T toReal (double normalizedValue) const { return taperDelegate->NormalizedToReal (std::clamp (normalizedValue, 0.0, 1.0)); }
 
     std::string id;
-    AAX_CString parameterName, shortenedName;
+    AAX_CString parameterName;
     std::unique_ptr<AAX_ITaperDelegate<T>> taperDelegate;
     std::unique_ptr<AAX_IDisplayDelegate<T>> displayDelegate;
     bool isAutomatable;
     T defaultValue, value;
     AAX_EParameterType type = AAX_eParameterType_Continuous;
     uint32_t steps = 0;
-    AAX_EParameterOrientation orientation = 0;
     AAX_IController* controller = nullptr;
 };

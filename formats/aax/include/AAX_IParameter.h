@@ -16,7 +16,10 @@ public:
 
     virtual const AAX_CString& Name() const = 0;
     virtual void SetName (const AAX_CString& name) = 0;
+
+    // No host here shows short names or a control's orientation: both are taken and not kept.
     virtual void AddShortenedName (const char* name) = 0;
+    virtual void SetOrientation (AAX_EParameterOrientation orientation) = 0;
 
     virtual bool Automatable() const = 0;
 
@@ -24,8 +27,6 @@ public:
     virtual void SetType (AAX_EParameterType type) = 0;
     virtual uint32_t GetNumberOfSteps() const = 0;
     virtual void SetNumberOfSteps (uint32_t steps) = 0;
-    virtual AAX_EParameterOrientation GetOrientation() const = 0;
-    virtual void SetOrientation (AAX_EParameterOrientation orientation) = 0;
 
     virtual double GetNormalizedValue() const = 0;
     virtual double GetNormalizedDefaultValue() const = 0;
