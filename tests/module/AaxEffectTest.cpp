@@ -1,5 +1,6 @@
 #include "AaxModule.h"
 #include "AaxPlugin.h"
+#include "FourCharCode.h"
 #include "ModuleBundle.h"
 
 #include <AAX_IEffectDescriptor.h>
@@ -7,23 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace
 {
-// A four-character code as AAX passes it in an integer: the first character in the top byte.
-constexpr std::int32_t fourCharCode (const char (&text)[5])
-{
-    return (std::int32_t) (((std::uint32_t) (unsigned char) text[0] << 24) | ((std::uint32_t) (unsigned char) text[1] << 16) |
-                           ((std::uint32_t) (unsigned char) text[2] << 8) | (std::uint32_t) (unsigned char) text[3]);
-}
-
 const AAX_CTypeID stateChunkID = (AAX_CTypeID) fourCharCode ("juce");
 
 // The dynamic symbols that a module defines strongly, as nm lists them. Weak ones are left out: they

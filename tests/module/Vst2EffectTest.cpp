@@ -1,3 +1,4 @@
+#include "FourCharCode.h"
 #include "Vst2Opcodes.h"
 #include "Vst2Plugin.h"
 #include "Vst3Module.h"
@@ -11,13 +12,6 @@
 
 namespace
 {
-// A four-character code as VST 2 passes it in an integer: the first character in the top byte.
-constexpr std::int32_t fourCharCode (const char (&text)[5])
-{
-    return (std::int32_t) (((std::uint32_t) (unsigned char) text[0] << 24) | ((std::uint32_t) (unsigned char) text[1] << 16) |
-                           ((std::uint32_t) (unsigned char) text[2] << 8) | (std::uint32_t) (unsigned char) text[3]);
-}
-
 class Vst2Effect : public ::testing::Test
 {
 protected:

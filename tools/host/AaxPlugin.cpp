@@ -77,11 +77,7 @@ AaxPlugin::AaxPlugin (const AaxModule& module, int channels)
     initialise();
 }
 
-AaxPlugin::~AaxPlugin()
-{
-    effect->Uninitialize();
-    effect.reset();
-}
+AaxPlugin::~AaxPlugin() { effect->Uninitialize(); }
 
 void AaxPlugin::initialise()
 {
